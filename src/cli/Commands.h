@@ -1,0 +1,14 @@
+#pragma once
+// The subcommands of the `miraku` tool. Each takes the arguments after its
+// name and returns the process exit status.
+#include <string>
+#include <vector>
+
+namespace miraku::cli {
+
+using Args = std::vector<std::string>;
+
+int RunRead(const Args& args);
+int RunBook(const Args& args);
+
+} // namespace miraku::cli

@@ -1,0 +1,18 @@
+#pragma once
+// The one rule by which every comma-separated line of the program's files is
+// split: settings, word books, phonetic and candidate files.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace miraku {
+
+/// Splits a line into items. Items are separated by commas and, outside double
+/// quotes, by spaces and control characters (U+0001-U+0020). An item that
+/// starts with a double quote runs to the next double quote that is not
+/// doubled; a doubled quote inside stands for one quote; an unterminated quote
+/// runs to the end of the line. A comma at the very end adds an empty item.
+/// A NUL character ends the line.
+std::vector<std::u16string> SplitCommaText(std::u16string_view line);
+
+} // namespace miraku

@@ -1,0 +1,146 @@
+#include "lib/TextFile.h"
+
+#include "lib/Utf.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <fstream>
+#include <iconv.h>
+#include <unistd.h>
+
+namespace miraku {
+
+std::optional<std::string> ReadFileBytes(const std::filesystem::path& path) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec))
+        return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad())
+        return std::nullopt;
+    return bytes;
+}
+
+namespace {
+
+std::u16string DecodeUtf16(std::string_view bytes, bool bigEndian) {
+    std::u16string out;
+    out.reserve(bytes.size() / 2);
+    for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
+        const auto a = static_cast<unsigned char>(bytes[i]);
+        const auto b = static_cast<unsigned char>(bytes[i + 1]);
+        out += static_cast<char16_t>(bigEndian ? (a << 8 | b) : (b << 8 | a));
+    }
+    if (bytes.size() % 2 != 0)
+        out += u'\uFFFD';
+    return out;
+}
+
+} // namespace
+
+std::u16string DecodeCp932(std::string_view bytes) {
+    std::u16string out;
+    iconv_t cd = iconv_open("UTF-16LE", "CP932");
+    if (cd == reinterpret_cast<iconv_t>(-1))
+        return Utf8ToUtf16(bytes);
+    out.reserve(bytes.size());
+    std::string in(bytes);
+    char* src = in.data();
+    size_t srcLeft = in.size();
+    char buffer[4096];
+    while (srcLeft > 0) {
+        char* dst = buffer;
+        size_t dstLeft = sizeof buffer;
+        const size_t rc = iconv(cd, &src, &srcLeft, &dst, &dstLeft);
+        const size_t produced = sizeof buffer - dstLeft;
+        for (size_t i = 0; i + 1 < produced; i += 2)
+            out += static_cast<char16_t>(static_cast<unsigned char>(buffer[i]) |
+                                         static_cast<unsigned char>(buffer[i + 1]) << 8);
+        if (rc == static_cast<size_t>(-1) && errno != E2BIG) {
+            // An invalid or truncated sequence: one replacement, skip one byte.
+            out += u'\uFFFD';
+            ++src;
+            --srcLeft;
+            iconv(cd, nullptr, nullptr, nullptr, nullptr);
+        }
+    }
+    iconv_close(cd);
+    return out;
+}
+
+std::u16string DecodeText(std::string_view bytes) {
+    if (bytes.starts_with("\xEF\xBB\xBF"))
+        return Utf8ToUtf16(bytes.substr(3));
+    if (bytes.starts_with("\xFF\xFE"))
+        return DecodeUtf16(bytes.substr(2), false);
+    if (bytes.starts_with("\xFE\xFF"))
+        return DecodeUtf16(bytes.substr(2), true);
+    if (IsValidUtf8(bytes))
+        return Utf8ToUtf16(bytes);
+    return DecodeCp932(bytes);
+}
+
+std::vector<std::u16string> SplitLines(std::u16string_view text) {
+    std::vector<std::u16string> lines;
+    size_t start = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != u'\r' && text[i] != u'\n')
+            continue;
+        lines.emplace_back(text.substr(start, i - start));
+        if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < text.size())
+        lines.emplace_back(text.substr(start));
+    return lines;
+}
+
+namespace {
+
+WriteResult Failure(const std::string& what, const std::filesystem::path& path, int err) {
+    return {false, what + " " + path.string() + ": " + std::strerror(err)};
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        bytes.remove_prefix(static_cast<size_t>(n));
+    }
+    return true;
+}
+
+} // namespace
+
+WriteResult WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes) {
+    std::string tmpl = path.string() + ".tmp-XXXXXX";
+    const int fd = ::mkstemp(tmpl.data());
+    if (fd < 0)
+        return Failure("cannot create a temporary file beside", path, errno);
+    const std::filesystem::path tmp = tmpl;
+    if (!WriteAll(fd, bytes) || ::fsync(fd) != 0) {
+        const int err = errno;
+        ::close(fd);
+        ::unlink(tmp.c_str());
+        return Failure("cannot write", path, err);
+    }
+    // Keep the permissions of the file being replaced (mkstemp makes it 0600).
+    struct stat st {};
+    ::fchmod(fd, ::stat(path.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0644);
+    if (::close(fd) != 0 || ::rename(tmp.c_str(), path.c_str()) != 0) {
+        const int err = errno;
+        ::unlink(tmp.c_str());
+        return Failure("cannot replace", path, err);
+    }
+    return {};
+}
+
+} // namespace miraku

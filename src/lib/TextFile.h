@@ -1,0 +1,39 @@
+#pragma once
+// Reading text files whatever their encoding, and writing files atomically.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace miraku {
+
+/// Reads a whole file; nullopt when it cannot be opened or read.
+std::optional<std::string> ReadFileBytes(const std::filesystem::path& path);
+
+/// Decodes a text file's bytes: a byte-order mark selects UTF-8 or UTF-16
+/// (LE/BE); otherwise valid UTF-8 is UTF-8 and anything else is CP932, so
+/// files written by a Japanese Windows system read correctly.
+std::u16string DecodeText(std::string_view bytes);
+
+/// Decodes CP932 (Shift_JIS with the Windows extensions); undecodable bytes
+/// become U+FFFD.
+std::u16string DecodeCp932(std::string_view bytes);
+
+/// Splits text into lines at CR LF, CR or LF. A final line break does not
+/// start an extra empty line.
+std::vector<std::u16string> SplitLines(std::u16string_view text);
+
+/// Outcome of a write; `error` says why it failed, in plain words.
+struct WriteResult {
+    bool ok = true;
+    std::string error;
+    explicit operator bool() const { return ok; }
+};
+
+/// Writes `bytes` to `path` atomically: a temporary file in the same folder is
+/// written, flushed to disk and renamed over the target. On any failure the
+/// old file is left exactly as it was.
+WriteResult WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes);
+
+} // namespace miraku
