@@ -3,7 +3,9 @@
 namespace miraku {
 namespace {
 
-bool IsBlank(char16_t c) { return c >= 1 && c <= u' '; }
+bool IsBlank(char16_t c) {
+    return c >= 1 && c <= u' ';
+}
 
 } // namespace
 

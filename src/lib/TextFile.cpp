@@ -5,9 +5,9 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <fstream>
 #include <iconv.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace miraku {
@@ -25,22 +25,25 @@ std::optional<std::string> ReadFileBytes(const std::filesystem::path& path) {
     return bytes;
 }
 
-namespace {
-
 std::u16string DecodeUtf16(std::string_view bytes, bool bigEndian) {
-    std::u16string out;
-    out.reserve(bytes.size() / 2);
-    for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
-        const auto a = static_cast<unsigned char>(bytes[i]);
-        const auto b = static_cast<unsigned char>(bytes[i + 1]);
-        out += static_cast<char16_t>(bigEndian ? (a << 8 | b) : (b << 8 | a));
-    }
+    std::u16string out(bytes.size() / 2, u'\0');
+    const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
+    const int hi = bigEndian ? 0 : 1;
+    for (size_t i = 0; i < out.size(); ++i)
+        out[i] = static_cast<char16_t>(in[2 * i + hi] << 8 | in[2 * i + 1 - hi]);
     if (bytes.size() % 2 != 0)
         out += u'\uFFFD';
     return out;
 }
 
-} // namespace
+std::string EncodeUtf16Le(std::u16string_view text) {
+    std::string out(text.size() * 2, '\0');
+    for (size_t i = 0; i < text.size(); ++i) {
+        out[2 * i] = static_cast<char>(text[i] & 0xFF);
+        out[2 * i + 1] = static_cast<char>(text[i] >> 8);
+    }
+    return out;
+}
 
 std::u16string DecodeCp932(std::string_view bytes) {
     std::u16string out;

@@ -16,6 +16,14 @@ std::optional<std::string> ReadFileBytes(const std::filesystem::path& path);
 /// files written by a Japanese Windows system read correctly.
 std::u16string DecodeText(std::string_view bytes);
 
+/// Decodes UTF-16 without a byte-order mark; an odd last byte becomes U+FFFD.
+/// Lone surrogates are kept as they are.
+std::u16string DecodeUtf16(std::string_view bytes, bool bigEndian);
+
+/// Encodes UTF-16 code units as little-endian bytes (no byte-order mark);
+/// lone surrogates are written as they are.
+std::string EncodeUtf16Le(std::u16string_view text);
+
 /// Decodes CP932 (Shift_JIS with the Windows extensions); undecodable bytes
 /// become U+FFFD.
 std::u16string DecodeCp932(std::string_view bytes);

@@ -1,0 +1,42 @@
+#include "transfer/CodeChecker.h"
+
+#include "lib/Utf.h"
+
+#include <cstdio>
+
+namespace miraku {
+namespace {
+
+struct CheckerCaptions {
+    std::u16string_view count;
+    std::u16string_view code;
+};
+
+constexpr CheckerCaptions kJapanese = {u"文字数： ", u"コード： "};
+constexpr CheckerCaptions kEnglish = {u"Count: ", u"Code: "};
+
+} // namespace
+
+std::u16string CodeListing(std::u16string_view text, CodeBase base) {
+    std::u16string out;
+    out.reserve(text.size() * 6);
+    for (const char16_t c : text) {
+        char buffer[16];
+        std::snprintf(buffer, sizeof buffer, base == CodeBase::Hex ? "/%04X" : "/%u",
+                      static_cast<unsigned>(c));
+        out += AsciiToUtf16(buffer);
+    }
+    return out;
+}
+
+std::u16string CodeCheckerMessage(std::u16string_view text, CodeBase base, bool japanese) {
+    const CheckerCaptions& captions = japanese ? kJapanese : kEnglish;
+    std::u16string out(captions.count);
+    out += AsciiToUtf16(std::to_string(text.size()));
+    out += u'\r';
+    out += captions.code;
+    out += CodeListing(text, base);
+    return out;
+}
+
+} // namespace miraku

@@ -1,0 +1,186 @@
+#include "wordbook/WordBook.h"
+
+#include "lib/CommaText.h"
+#include "lib/FieldCodec.h"
+#include "lib/Utf.h"
+#include "wordbook/QuestionType.h"
+
+#include <array>
+
+namespace miraku {
+namespace {
+
+constexpr std::u16string_view kLineEnd = u"\r\n";
+constexpr std::string_view kByteOrderMark = "\xFF\xFE";
+
+/// Calls `take` with each line of `text` (ends: CR LF, CR, LF; a final break
+/// starts no extra line) until it returns false.
+template <typename Take> void ForEachLine(std::u16string_view text, Take take) {
+    size_t start = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != u'\r' && text[i] != u'\n')
+            continue;
+        if (!take(text.substr(start, i - start)))
+            return;
+        if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < text.size())
+        take(text.substr(start));
+}
+
+/// A line break left raw in a field would split the word's line in two, so any
+/// that reaches the writer is stored as "#$0D" like a typed one.
+std::u16string WithoutRawLineBreaks(std::u16string text, std::u16string_view replacement) {
+    if (text.find_first_of(u"\r\n") == std::u16string::npos)
+        return text;
+    std::u16string out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == u'\r' || text[i] == u'\n') {
+            out.append(replacement);
+            if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+                ++i;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+void AppendQuoted(std::u16string& line, std::u16string_view field) {
+    line += u'"';
+    line.append(WithoutRawLineBreaks(EncodeQuotes(field), u"#$0D"));
+    line += u'"';
+}
+
+void AppendLine(std::u16string& text, std::u16string_view line) {
+    text.append(line);
+    text.append(kLineEnd);
+}
+
+} // namespace
+
+std::optional<WordEntry> ParseWordLine(std::u16string_view line, int trsMode) {
+    std::vector<std::u16string> fields = SplitCommaText(line);
+    if (fields.size() != 6 && fields.size() != 7)
+        return std::nullopt;
+    WordEntry word;
+    std::array<std::u16string*, 6> targets = {&word.Vietnamese, &word.IPA,  &word.Kana,
+                                              &word.Japanese,   &word.Note, &word.Sub};
+    for (size_t i = 0; i < targets.size(); ++i)
+        *targets[i] = DecodeQuotes(fields[i]);
+    if (trsMode == 0)
+        word.Sub.clear();
+    return word;
+}
+
+WordBookContent ParseWordBook(std::string_view bytes, int trsMode) {
+    if (bytes.starts_with(kByteOrderMark))
+        bytes.remove_prefix(kByteOrderMark.size());
+    const std::u16string text = DecodeUtf16(bytes, false);
+
+    std::vector<std::u16string_view> header;
+    ForEachLine(text, [&](std::u16string_view line) {
+        header.push_back(line);
+        return header.size() < 3;
+    });
+    WordBookContent content;
+    if (header.size() < 3)
+        return content;
+    content.hasHeader = true;
+    content.header = {std::u16string(header[0]), std::u16string(header[1]),
+                      std::u16string(header[2])};
+    int lineNo = 0;
+    ForEachLine(text, [&](std::u16string_view line) {
+        if (++lineNo > 3) {
+            if (std::optional<WordEntry> word = ParseWordLine(line, trsMode)) {
+                word->No = static_cast<int>(content.words.size()) + 1;
+                content.words.push_back(std::move(*word));
+            }
+        }
+        return true;
+    });
+    return content;
+}
+
+std::u16string FormatWordLine(const WordEntry& word, int trsMode) {
+    std::u16string line;
+    for (const std::u16string* field :
+         {&word.Vietnamese, &word.IPA, &word.Kana, &word.Japanese, &word.Note}) {
+        AppendQuoted(line, *field);
+        line += u',';
+    }
+    // The result mark only holds a quote when its file had "#$22" there; it is
+    // encoded like the other fields so that such a quote cannot end it early.
+    AppendQuoted(line, trsMode == 0 ? std::u16string() : word.Sub);
+    return line;
+}
+
+std::string SerializeWordBook(const WordBookHeader& header, const std::vector<WordEntry>& words,
+                              int trsMode) {
+    std::u16string text;
+    for (const std::u16string* line : {&header.Title, &header.Group, &header.QuestionTypeName})
+        AppendLine(text, WithoutRawLineBreaks(*line, u" "));
+    for (const WordEntry& word : words)
+        AppendLine(text, FormatWordLine(word, trsMode));
+    return std::string(kByteOrderMark) + EncodeUtf16Le(text);
+}
+
+WriteResult WriteWordBookFile(const std::filesystem::path& path, const WordBookHeader& header,
+                              const std::vector<WordEntry>& words, int trsMode) {
+    return WriteFileAtomic(path, SerializeWordBook(header, words, trsMode));
+}
+
+void WordBook::setFolder(std::filesystem::path folder) {
+    m_folder = std::move(folder);
+    InitWB();
+}
+
+std::filesystem::path WordBook::pathOf(std::u16string_view fileName) const {
+    return m_folder / Utf16ToUtf8(fileName);
+}
+
+OpenResult WordBook::OpenWordBook(std::u16string_view fileName, int trsMode, bool japanese) {
+    OpenResult result;
+    const std::filesystem::path path = pathOf(fileName);
+    std::optional<std::string> bytes;
+    if (!fileName.empty())
+        bytes = ReadFileBytes(path);
+    if (!bytes) {
+        result.outcome = OpenOutcome::Missing;
+        result.error = "cannot read the word book " + path.string();
+        return result;
+    }
+    if (WordBookContent content = ParseWordBook(*bytes, trsMode); !content.hasHeader) {
+        // The book that was open stays open with its words: emptying the list
+        // here would let the next save wipe that book.
+        result.outcome = OpenOutcome::TooShort;
+    } else {
+        m_fileName = fileName;
+        m_header = std::move(content.header);
+        m_words = std::move(content.words);
+    }
+    m_header.QuestionTypeName = NormalizeQuestionType(m_header.QuestionTypeName, japanese);
+    return result;
+}
+
+WriteResult WordBook::SaveWordBook(int trsMode) const {
+    if (!isOpen())
+        return {};
+    return WriteWordBookFile(pathOf(m_fileName), m_header, m_words, trsMode);
+}
+
+void WordBook::RenumberWords() {
+    int no = 0;
+    for (WordEntry& word : m_words)
+        word.No = ++no;
+}
+
+void WordBook::InitWB() {
+    m_fileName.clear();
+    m_header = {};
+    m_words.clear();
+}
+
+} // namespace miraku

@@ -1,0 +1,122 @@
+#pragma once
+// The word-book file: a UTF-16 little-endian text with a three-line header and
+// one quoted, comma-separated line per word, and the open word book in memory.
+#include "lib/TextFile.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace miraku {
+
+/// One word of a book. In memory quotes are decoded and line breaks are still
+/// encoded ("#$0D"). `No` is the 1-based position in the book, never stored.
+struct WordEntry {
+    int No = 0;
+    std::u16string Vietnamese;
+    std::u16string IPA;
+    std::u16string Kana;
+    std::u16string Japanese;
+    std::u16string Note;
+    std::u16string Sub; ///< training result mark: "", "0" right, "1" wrong
+
+    bool operator==(const WordEntry&) const = default;
+};
+
+/// The three header lines of a word-book file, stored as they are.
+struct WordBookHeader {
+    std::u16string Title;
+    std::u16string Group;
+    std::u16string QuestionTypeName;
+
+    bool operator==(const WordBookHeader&) const = default;
+};
+
+/// A word book as read from its bytes.
+struct WordBookContent {
+    bool hasHeader = false; ///< false when the text has fewer than three lines
+    WordBookHeader header;
+    std::vector<WordEntry> words; ///< numbered from 1
+};
+
+/// Reads word-book bytes: an optional FF FE mark, then UTF-16 little-endian
+/// whatever the bytes are. Word lines that do not split into 6 or 7 fields are
+/// skipped; `Sub` is loaded empty when `trsMode` is 0.
+WordBookContent ParseWordBook(std::string_view bytes, int trsMode);
+
+/// The word a line stands for when it splits into 6 or 7 fields (`No` left 0).
+std::optional<WordEntry> ParseWordLine(std::u16string_view line, int trsMode);
+
+/// One word as its file line (without the line break).
+std::u16string FormatWordLine(const WordEntry& word, int trsMode);
+
+/// The whole file: FF FE, the header lines and one line per word, each line
+/// ending with CR LF. With `trsMode` 0 every result mark is written empty.
+std::string SerializeWordBook(const WordBookHeader& header, const std::vector<WordEntry>& words,
+                              int trsMode);
+
+/// Writes a word-book file atomically (also used to create a new, empty book).
+WriteResult WriteWordBookFile(const std::filesystem::path& path, const WordBookHeader& header,
+                              const std::vector<WordEntry>& words, int trsMode);
+
+/// How an attempt to open a word book ended.
+enum class OpenOutcome {
+    Opened,   ///< header and words taken from the file
+    TooShort, ///< fewer than three lines: nothing taken, nothing changed
+    Missing,  ///< no such file or it cannot be read: nothing changed
+};
+
+struct OpenResult {
+    OpenOutcome outcome = OpenOutcome::Opened;
+    std::string error; ///< why a missing or unreadable file was not opened
+    explicit operator bool() const { return outcome == OpenOutcome::Opened; }
+};
+
+/// The open word book: the current word-book folder, the file name within it
+/// (empty when no book is open), the header and the word list. The word list is
+/// the authoritative copy; every change is written back with SaveWordBook.
+class WordBook {
+public:
+    WordBook() = default;
+    explicit WordBook(std::filesystem::path folder) : m_folder(std::move(folder)) {}
+
+    const std::filesystem::path& folder() const { return m_folder; }
+    /// Changes the current word-book folder; the open book is forgotten.
+    void setFolder(std::filesystem::path folder);
+
+    const std::u16string& fileName() const { return m_fileName; }
+    bool isOpen() const { return !m_fileName.empty(); }
+    /// Full path of a file name in the current folder.
+    std::filesystem::path pathOf(std::u16string_view fileName) const;
+
+    WordBookHeader& header() { return m_header; }
+    const WordBookHeader& header() const { return m_header; }
+    std::vector<WordEntry>& words() { return m_words; }
+    const std::vector<WordEntry>& words() const { return m_words; }
+
+    /// Reads the named file of the current folder into the book. A missing or
+    /// unreadable file, or one with fewer than three lines, changes nothing
+    /// (the book that was open stays open with its words). The question type
+    /// held is then normalised to the interface language.
+    OpenResult OpenWordBook(std::u16string_view fileName, int trsMode, bool japanese);
+
+    /// Writes the header and the word list to the open file atomically; writes
+    /// nothing when no book is open. On failure the file on disk is unchanged.
+    WriteResult SaveWordBook(int trsMode) const;
+
+    /// Sets each word's `No` to its 1-based position.
+    void RenumberWords();
+
+    /// Forgets the open book: empty word list, file name and header.
+    void InitWB();
+
+private:
+    std::filesystem::path m_folder;
+    std::u16string m_fileName;
+    WordBookHeader m_header;
+    std::vector<WordEntry> m_words;
+};
+
+} // namespace miraku
