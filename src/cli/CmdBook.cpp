@@ -1,12 +1,208 @@
+// `miraku book`: look into a word book as JSON Lines, or fill in its readings.
 #include "cli/Commands.h"
 
+#include "lib/Utf.h"
+#include "wordbook/QuestionType.h"
+#include "wordbook/WordBook.h"
+
+#include <charconv>
+#include <cstdio>
+#include <filesystem>
 #include <iostream>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace miraku::cli {
+namespace {
 
-int RunBook(const Args&) {
-    std::cerr << "miraku book: not available yet\n";
-    return 2;
+constexpr int kUsageError = 2;
+constexpr int kFailure = 1;
+
+int Usage() {
+    std::cerr << "usage: miraku book dump FILE [--trsmode N] [--english]\n"
+                 "       miraku book annotate FILE [--south] [--sv N]\n";
+    return kUsageError;
+}
+
+std::optional<int> ParseInt(const std::string& text) {
+    int value = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc() || ptr != end)
+        return std::nullopt;
+    return value;
+}
+
+/// The command line after the subcommand: one file and the options.
+struct BookArgs {
+    std::string file;
+    int trsMode = 1;
+    bool english = false;
+    bool south = false;
+    int svIndex = 2;
+};
+
+/// Options each subcommand accepts: flags, and options taking a number.
+struct OptionSet {
+    std::vector<std::pair<std::string, bool BookArgs::*>> flags;
+    std::vector<std::pair<std::string, int BookArgs::*>> numbers;
+};
+
+std::optional<BookArgs> ParseBookArgs(const Args& args, const OptionSet& options) {
+    BookArgs parsed;
+    bool haveFile = false;
+    for (size_t i = 1; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        bool known = false;
+        for (const auto& [name, member] : options.flags) {
+            if (arg == name) {
+                parsed.*member = true;
+                known = true;
+            }
+        }
+        for (const auto& [name, member] : options.numbers) {
+            if (arg != name)
+                continue;
+            const std::optional<int> value =
+                i + 1 < args.size() ? ParseInt(args[i + 1]) : std::nullopt;
+            if (!value)
+                return std::nullopt;
+            parsed.*member = *value;
+            known = true;
+            ++i;
+        }
+        if (known)
+            continue;
+        if (haveFile || (arg.starts_with("--") && arg.size() > 2))
+            return std::nullopt;
+        parsed.file = arg;
+        haveFile = true;
+    }
+    if (!haveFile)
+        return std::nullopt;
+    return parsed;
+}
+
+/// A JSON string for UTF-16 text. UTF-8 cannot carry a lone surrogate, so
+/// each one is written as its \uXXXX escape; everything else is escaped by
+/// the JSON library.
+std::string JsonString(std::u16string_view text) {
+    std::string out = "\"";
+    size_t start = 0;
+    auto flush = [&](size_t end) {
+        if (end == start)
+            return;
+        const std::string quoted =
+            nlohmann::json(Utf16ToUtf8(text.substr(start, end - start))).dump();
+        out.append(quoted, 1, quoted.size() - 2);
+    };
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i];
+        const bool high = c >= 0xD800 && c <= 0xDBFF;
+        const bool low = c >= 0xDC00 && c <= 0xDFFF;
+        if (high && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
+            ++i;
+            continue;
+        }
+        if (!high && !low)
+            continue;
+        flush(i);
+        char escape[8];
+        std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(c));
+        out += escape;
+        start = i + 1;
+    }
+    flush(text.size());
+    out += '"';
+    return out;
+}
+
+/// One JSON object on one line, keys in the given order.
+class JsonLine {
+public:
+    JsonLine& add(std::string_view key, std::u16string_view value) {
+        return addRaw(key, JsonString(value));
+    }
+    JsonLine& add(std::string_view key, int value) { return addRaw(key, std::to_string(value)); }
+    std::string str() const { return m_text + "}"; }
+
+private:
+    JsonLine& addRaw(std::string_view key, const std::string& value) {
+        m_text += m_text.size() > 1 ? "," : "";
+        m_text += nlohmann::json(std::string(key)).dump() + ":" + value;
+        return *this;
+    }
+    std::string m_text = "{";
+};
+
+/// A word book addressed by a path on the command line.
+WordBook BookFor(const std::filesystem::path& file) {
+    std::filesystem::path folder = file.parent_path();
+    return WordBook(folder.empty() ? std::filesystem::path(".") : folder);
+}
+
+std::u16string NameOf(const std::filesystem::path& file) {
+    return Utf8ToUtf16(file.filename().string());
+}
+
+int Dump(const Args& args) {
+    const std::optional<BookArgs> parsed = ParseBookArgs(
+        args, {{{"--english", &BookArgs::english}}, {{"--trsmode", &BookArgs::trsMode}}});
+    if (!parsed)
+        return Usage();
+    const std::filesystem::path file = parsed->file;
+    WordBook book = BookFor(file);
+    const OpenResult opened = book.OpenWordBook(NameOf(file), parsed->trsMode, !parsed->english);
+    if (opened.outcome == OpenOutcome::Missing) {
+        std::cerr << "miraku book: " << opened.error << '\n';
+        return kFailure;
+    }
+    std::string out;
+    const WordBookHeader& header = book.header();
+    out += JsonLine()
+               .add("title", header.Title)
+               .add("group", header.Group)
+               .add("type", header.QuestionTypeName)
+               .str();
+    out += '\n';
+    for (const WordEntry& word : book.words()) {
+        out += JsonLine()
+                   .add("no", word.No)
+                   .add("vietnamese", word.Vietnamese)
+                   .add("ipa", word.IPA)
+                   .add("kana", word.Kana)
+                   .add("japanese", word.Japanese)
+                   .add("note", word.Note)
+                   .add("sub", word.Sub)
+                   .str();
+        out += '\n';
+    }
+    std::cout << out << std::flush;
+    return std::cout ? 0 : kFailure;
+}
+
+int Annotate(const Args& args) {
+    const std::optional<BookArgs> parsed =
+        ParseBookArgs(args, {{{"--south", &BookArgs::south}}, {{"--sv", &BookArgs::svIndex}}});
+    if (!parsed)
+        return Usage();
+    std::cerr << "miraku book annotate: the pronunciation engine is not available yet\n";
+    return kFailure;
+}
+
+} // namespace
+
+int RunBook(const Args& args) {
+    if (args.empty())
+        return Usage();
+    if (args[0] == "dump")
+        return Dump(args);
+    if (args[0] == "annotate")
+        return Annotate(args);
+    return Usage();
 }
 
 } // namespace miraku::cli

@@ -1,5 +1,6 @@
 #include "transfer/CodeChecker.h"
 
+#include "app/Captions.h"
 #include "lib/Utf.h"
 
 #include <cstdio>
@@ -7,13 +8,8 @@
 namespace miraku {
 namespace {
 
-struct CheckerCaptions {
-    std::u16string_view count;
-    std::u16string_view code;
-};
-
-constexpr CheckerCaptions kJapanese = {u"文字数： ", u"コード： "};
-constexpr CheckerCaptions kEnglish = {u"Count: ", u"Code: "};
+constexpr Caption kCountCaption{u"文字数： ", u"Count: "};
+constexpr Caption kCodeCaption{u"コード： ", u"Code: "};
 
 } // namespace
 
@@ -30,11 +26,10 @@ std::u16string CodeListing(std::u16string_view text, CodeBase base) {
 }
 
 std::u16string CodeCheckerMessage(std::u16string_view text, CodeBase base, bool japanese) {
-    const CheckerCaptions& captions = japanese ? kJapanese : kEnglish;
-    std::u16string out(captions.count);
+    std::u16string out(kCountCaption.get(japanese));
     out += AsciiToUtf16(std::to_string(text.size()));
     out += u'\r';
-    out += captions.code;
+    out += kCodeCaption.get(japanese);
     out += CodeListing(text, base);
     return out;
 }
