@@ -1,0 +1,37 @@
+#include "lib/FieldCodec.h"
+#include "lib/Utf.h"
+
+#include <gtest/gtest.h>
+
+using namespace miraku;
+
+TEST(FieldCodec, QuotesAndLineBreaksEncodeAndDecode) {
+    struct Case {
+        std::u16string (*codec)(std::u16string_view);
+        std::u16string in;
+        std::u16string out;
+    } cases[] = {
+        {EncodeQuotes, u"say \"hi\"", u"say #$22hi#$22"},
+        {EncodeQuotes, u"", u""},
+        {EncodeQuotes, u"#$22 stays", u"#$22 stays"},
+        {DecodeQuotes, u"say #$22hi#$22", u"say \"hi\""},
+        {DecodeQuotes, u"#$2#$222", u"#$2\"2"},
+        {DecodeQuotes, u"#$0D", u"#$0D"},
+        {EncodeLineBreaks, u"a\r\nb", u"a#$0Db"},
+        {EncodeLineBreaks, u"a\rb\nc", u"a#$0Dbc"},
+        {EncodeLineBreaks, u"\r\n\r\n", u"#$0D#$0D"},
+        {DecodeLineBreaks, u"a#$0Db", u"a\r\nb"},
+        {DecodeLineBreaks, u"a#$0db", u"a#$0db"}, // only the capital D is a code
+        {DecodeLineBreaks, u"#$0D#$0D", u"\r\n\r\n"},
+        {TrimText, std::u16string(u"\0 \t a b \r\n\x1F", 10), u"a b"},
+        {TrimText, u" \u3000 ", u"\u3000"}, // only U+0000-U+0020 are trimmed
+        {TrimText, u"   ", u""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.codec(c.in), c.out) << Utf16ToUtf8(c.in);
+}
+
+TEST(FieldCodec, LineBreaksRoundTripThroughTheEditFields) {
+    const std::u16string typed = u"one\r\ntwo\r\n\r\nthree";
+    EXPECT_EQ(DecodeLineBreaks(EncodeLineBreaks(typed)), typed);
+}
