@@ -126,7 +126,10 @@ std::optional<std::int32_t> ParseNumber(std::u16string_view text) {
 }
 
 std::u16string ConversionErrorText(std::u16string_view item) {
-    return u"'" + std::u16string(item) + u"' is not a valid integer value";
+    std::u16string text(u"'");
+    text.append(item);
+    text.append(u"' is not a valid integer value");
+    return text;
 }
 
 std::optional<char16_t> CodeItemToChar(std::u16string_view item) {

@@ -1,5 +1,7 @@
 #include "lib/CommaText.h"
 
+#include <algorithm>
+
 namespace miraku {
 namespace {
 
@@ -23,17 +25,18 @@ std::vector<std::u16string> SplitCommaText(std::u16string_view line) {
     while (p < n) {
         std::u16string item;
         if (line[p] == u'"') {
-            for (++p; p < n; ++p) {
-                if (line[p] != u'"') {
-                    item += line[p];
-                } else if (p + 1 < n && line[p + 1] == u'"') {
-                    item += u'"';
-                    ++p;
-                } else {
-                    ++p;
+            // Copy the runs between quotes whole; a doubled quote stands for one.
+            ++p;
+            while (p < n) {
+                const size_t quote = std::min(line.find(u'"', p), n);
+                item.append(line.substr(p, quote - p));
+                p = quote + 1;
+                if (quote == n || p == n || line[p] != u'"')
                     break;
-                }
+                item += u'"';
+                ++p;
             }
+            p = std::min(p, n);
         } else {
             const size_t start = p;
             while (p < n && line[p] > u' ' && line[p] != u',')

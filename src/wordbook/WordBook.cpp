@@ -68,8 +68,12 @@ std::optional<WordEntry> ParseWordLine(std::u16string_view line, int trsMode) {
     WordEntry word;
     std::array<std::u16string*, 6> targets = {&word.Vietnamese, &word.IPA,  &word.Kana,
                                               &word.Japanese,   &word.Note, &word.Sub};
-    for (size_t i = 0; i < targets.size(); ++i)
-        *targets[i] = DecodeQuotes(fields[i]);
+    for (size_t i = 0; i < targets.size(); ++i) {
+        if (fields[i].find(u"#$22") == std::u16string::npos)
+            *targets[i] = std::move(fields[i]);
+        else
+            *targets[i] = DecodeQuotes(fields[i]);
+    }
     if (trsMode == 0)
         word.Sub.clear();
     return word;

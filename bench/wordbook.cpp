@@ -1,0 +1,115 @@
+// Opening and saving a 100,000-word book, each against reading or writing the
+// same bytes raw (with the UTF-16 conversion) in the same iteration. The
+// "ratio" counter is the word-book time over the raw time.
+#include "wordbook/WordBook.h"
+#include "lib/TextFile.h"
+#include "lib/Utf.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kWords = 100'000;
+constexpr int kTrsMode = 1;
+
+/// A word book on disk, made once for the whole run.
+struct Sample {
+    fs::path folder;
+    std::u16string fileName = u"bench.utx";
+    std::string bytes;
+
+    Sample() {
+        std::string tmpl = (fs::temp_directory_path() / "miraku-bench-XXXXXX").string();
+        folder = ::mkdtemp(tmpl.data());
+        std::vector<miraku::WordEntry> words;
+        words.reserve(kWords);
+        for (int i = 0; i < kWords; ++i) {
+            const std::u16string n = miraku::AsciiToUtf16(std::to_string(i));
+            words.push_back({i + 1, u"Tôi là người Nhật " + n, u"toj˧ laː˨˩ ŋɨəj˨˩ ɲət̚˧˨ʔ",
+                             u"トイ ラー グイ ニャッ", u"私は日本人です「" + n + u"」",
+                             u"note with \"quotes\"#$0Dand a second line", i % 3 ? u"0" : u""});
+        }
+        bytes = miraku::SerializeWordBook({u"Bench", u"Group", u"単語理解"}, words, kTrsMode);
+        miraku::WriteFileAtomic(folder / "bench.utx", bytes);
+    }
+    ~Sample() { fs::remove_all(folder); }
+};
+
+const Sample& GetSample() {
+    static const Sample sample;
+    return sample;
+}
+
+double Seconds(Clock::duration d) {
+    return std::chrono::duration<double>(d).count();
+}
+
+/// Runs `raw` and `ours` once per iteration; the benchmark's time is ours.
+template <typename Raw, typename Ours> void Compare(benchmark::State& state, Raw raw, Ours ours) {
+    double rawTotal = 0;
+    double oursTotal = 0;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        raw();
+        const auto t1 = Clock::now();
+        ours();
+        const auto t2 = Clock::now();
+        rawTotal += Seconds(t1 - t0);
+        oursTotal += Seconds(t2 - t1);
+        state.SetIterationTime(Seconds(t2 - t1));
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["raw_ms"] = rawTotal / n * 1000;
+    state.counters["book_ms"] = oursTotal / n * 1000;
+    state.counters["ratio"] = oursTotal / rawTotal;
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * GetSample().bytes.size()));
+}
+
+void BM_OpenWordBook(benchmark::State& state) {
+    const Sample& sample = GetSample();
+    Compare(
+        state,
+        [&] {
+            std::optional<std::string> bytes = miraku::ReadFileBytes(sample.folder / "bench.utx");
+            benchmark::DoNotOptimize(
+                miraku::DecodeUtf16(std::string_view(*bytes).substr(2), false));
+        },
+        [&] {
+            miraku::WordBook book(sample.folder);
+            book.OpenWordBook(sample.fileName, kTrsMode, true);
+            if (book.words().size() != kWords)
+                state.SkipWithError("the book did not read back");
+            benchmark::DoNotOptimize(book);
+        });
+}
+BENCHMARK(BM_OpenWordBook)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_SaveWordBook(benchmark::State& state) {
+    const Sample& sample = GetSample();
+    miraku::WordBook book(sample.folder);
+    book.OpenWordBook(sample.fileName, kTrsMode, true);
+    const std::u16string text =
+        miraku::DecodeUtf16(std::string_view(sample.bytes).substr(2), false);
+    Compare(
+        state,
+        [&] {
+            const std::string bytes = "\xFF\xFE" + miraku::EncodeUtf16Le(text);
+            if (!miraku::WriteFileAtomic(sample.folder / "raw.utx", bytes))
+                state.SkipWithError("raw write failed");
+        },
+        [&] {
+            if (!book.SaveWordBook(kTrsMode))
+                state.SkipWithError("save failed");
+        });
+}
+BENCHMARK(BM_SaveWordBook)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+} // namespace
