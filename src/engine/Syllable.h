@@ -1,0 +1,81 @@
+#pragma once
+// Cutting one Vietnamese word (lower-cased, tone marks removed) into onset,
+// rhyme and final with the fixed, ordered spelling lists.
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace miraku::viet {
+
+/// Onsets in match order (longer spellings before their prefixes); also the
+/// row order of the kana tables.
+inline constexpr std::array<std::u16string_view, 27> kOnsets = {
+    u"ngh", u"ch", u"tr", u"gi", u"gh", u"kh", u"ng", u"nh", u"qu", u"th", u"ph", u"b", u"c", u"k",
+    u"d",   u"r",  u"đ",  u"g",  u"h",  u"l",  u"m",  u"n",  u"p",  u"s",  u"x",  u"t", u"v"};
+/// Rhyme beginnings with a w-glide, in match order; the columns of the medial kana tables.
+inline constexpr std::array<std::u16string_view, 8> kMedials = {u"uyê", u"oa", u"oă", u"uâ",
+                                                                u"uy",  u"uê", u"oe", u"uơ"};
+/// Vowel spellings in match order (the seven diphthongs first); the columns of
+/// the general kana tables.
+inline constexpr std::array<std::u16string_view, 19> kNuclei = {
+    u"ia", u"iê", u"yê", u"ua", u"uô", u"ưa", u"ươ", u"a", u"ă", u"â",
+    u"i",  u"y",  u"u",  u"ư",  u"ê",  u"e",  u"ô",  u"o", u"ơ"};
+/// Finals in match order: eight consonants, then four glides.
+inline constexpr std::array<std::u16string_view, 12> kFinals = {
+    u"ch", u"ng", u"nh", u"p", u"t", u"c", u"m", u"n", u"i", u"y", u"u", u"o"};
+
+inline constexpr int kNone = -1;
+/// Onset index of v, whose reading depends on the southern v option.
+inline constexpr int kOnsetV = 26;
+/// Number of diphthongs at the head of kNuclei, and the medial cluster uyê.
+inline constexpr int kDiphthongCount = 7;
+inline constexpr int kMedialUye = 0;
+
+enum class RhymeKind { Nucleus, Medial };
+
+/// The pieces of an analysed syllable, as indices into the spelling lists.
+struct SyllableParts {
+    int onset = kNone; ///< index into kOnsets, or kNone
+    RhymeKind rhymeKind = RhymeKind::Nucleus;
+    int rhyme = 0;     ///< index into kNuclei or kMedials, by rhymeKind
+    int final = kNone; ///< index into kFinals, or kNone (open syllable)
+    int tone = 1;      ///< tone number 1-6
+
+    bool HasOnset() const { return onset != kNone; }
+    bool IsOpen() const { return final == kNone; }
+    bool IsMedial() const { return rhymeKind == RhymeKind::Medial; }
+    std::u16string_view Onset() const {
+        return HasOnset() ? kOnsets[onset] : std::u16string_view();
+    }
+    std::u16string_view Rhyme() const { return IsMedial() ? kMedials[rhyme] : kNuclei[rhyme]; }
+    std::u16string_view Final() const { return IsOpen() ? std::u16string_view() : kFinals[final]; }
+    /// First letter of the final, 0 in an open syllable.
+    char16_t FinalLetter() const { return IsOpen() ? char16_t(0) : kFinals[final][0]; }
+    /// The seven diphthongs and uyê: the rhymes that carry two vowel letters.
+    bool HasTwoLetterRhyme() const {
+        return IsMedial() ? rhyme == kMedialUye : rhyme < kDiphthongCount;
+    }
+
+    bool operator==(const SyllableParts&) const = default;
+};
+
+/// False when the word holds one of the letters f, j, w, z.
+bool IsVietnameseSpelling(std::u16string_view word);
+/// Doubles the i of "gi" where it is both part of the onset and the vowel
+/// (gi -> gii, gin -> giin, giêng -> giiêng).
+std::u16string AdjustGi(std::u16string_view word);
+/// Northern reading of ươu and ưu as iêu and iu.
+std::u16string MergeNorthernRhymes(std::u16string_view word);
+/// Cuts the word into onset, rhyme and final; nothing when it does not fit.
+std::optional<SyllableParts> AnalyseSyllable(std::u16string_view word, int tone);
+
+} // namespace miraku::viet
+
+namespace miraku::viet::detail {
+
+/// AdjustGi and MergeNorthernRhymes writing into a buffer the caller reuses.
+void AdjustGiTo(std::u16string_view word, std::u16string& out);
+void MergeNorthernRhymesTo(std::u16string_view word, std::u16string& out);
+
+} // namespace miraku::viet::detail
