@@ -1,6 +1,9 @@
 // `miraku book`: look into a word book as JSON Lines, or fill in its readings.
 #include "cli/Commands.h"
 
+#include "engine/UViet.h"
+#include "lib/FieldCodec.h"
+#include "lib/TextFile.h"
 #include "lib/Utf.h"
 #include "wordbook/QuestionType.h"
 #include "wordbook/WordBook.h"
@@ -20,6 +23,8 @@ namespace {
 
 constexpr int kUsageError = 2;
 constexpr int kFailure = 1;
+/// The result-memorisation mode under which a book keeps its result marks.
+constexpr int kKeepMarks = 1;
 
 int Usage() {
     std::cerr << "usage: miraku book dump FILE [--trsmode N] [--english]\n"
@@ -184,13 +189,59 @@ int Dump(const Args& args) {
     return std::cout ? 0 : kFailure;
 }
 
+/// Fills the empty readings of one word as the registration dialog's
+/// pronunciation button would; true when something was filled.
+bool AnnotateWord(WordEntry& word, bool fillIpa, const viet::ReadingOptions& options) {
+    const bool needKana = TrimText(word.Kana).empty();
+    const bool needIpa = fillIpa && TrimText(word.IPA).empty();
+    if (!needKana && !needIpa)
+        return false;
+    const std::optional<viet::Reading> reading =
+        viet::PronounceText(TrimText(word.Vietnamese), options);
+    if (!reading)
+        return false;
+    if (needKana)
+        word.Kana = TrimText(reading->kana);
+    if (needIpa)
+        word.IPA = EncodeLineBreaks(TrimText(reading->ipa));
+    return true;
+}
+
 int Annotate(const Args& args) {
     const std::optional<BookArgs> parsed =
         ParseBookArgs(args, {{{"--south", &BookArgs::south}}, {{"--sv", &BookArgs::svIndex}}});
     if (!parsed)
         return Usage();
-    std::cerr << "miraku book annotate: the pronunciation engine is not available yet\n";
-    return kFailure;
+    const std::filesystem::path file = parsed->file;
+    const std::optional<std::string> bytes = ReadFileBytes(file);
+    if (!bytes) {
+        std::cerr << "miraku book: cannot read the word book " << file.string() << '\n';
+        return kFailure;
+    }
+    // The header is kept exactly as stored and the result marks are kept: only
+    // empty readings change.
+    WordBookContent book = ParseWordBook(*bytes, kKeepMarks);
+    if (!book.hasHeader) {
+        std::cerr << "miraku book: " << file.string()
+                  << " is not a word book (fewer than 3 lines)\n";
+        return kFailure;
+    }
+    const bool fillIpa =
+        QuestionTypeFromName(book.header.QuestionTypeName) == QuestionType::VocabularyBuilding;
+    const viet::ReadingOptions options{parsed->south ? viet::Dialect::South : viet::Dialect::North,
+                                       parsed->svIndex};
+    int filled = 0;
+    for (WordEntry& word : book.words)
+        filled += AnnotateWord(word, fillIpa, options) ? 1 : 0;
+    if (filled > 0) {
+        if (const WriteResult saved = WriteWordBookFile(file, book.header, book.words, kKeepMarks);
+            !saved) {
+            std::cerr << "miraku book: " << saved.error << '\n';
+            return kFailure;
+        }
+    }
+    std::cout << "annotated " << filled << " of " << book.words.size() << " words\n";
+    return 0;
 }
 
 } // namespace

@@ -1,4 +1,8 @@
+#include "engine/UViet.h"
+#include "lib/FieldCodec.h"
+#include "lib/Utf.h"
 #include "support/TempDir.h"
+#include "wordbook/WordBook.h"
 
 #include <gtest/gtest.h>
 
@@ -79,4 +83,55 @@ TEST(CliBookDump, OptionsShortFilesAndErrors) {
     EXPECT_EQ(RunBook("dump a b").status, 2);
     EXPECT_EQ(RunBook("dump --trsmode x " + Quoted(Fixture("canonical.utx"))).status, 2);
     EXPECT_EQ(RunBook("shred x").status, 2);
+}
+
+TEST(CliBookAnnotate, FillsOnlyEmptyReadingsAndKeepsTheRest) {
+    using namespace miraku;
+    struct Case {
+        const char* type;
+        bool fillsIpa;
+    } cases[] = {{"単語理解", true}, {"Fill_in_the_Blank", false}, {"odd type", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        test::TempDir dir;
+        const WordBookHeader header{u"T", u"G", Utf8ToUtf16(c.type)};
+        const std::vector<WordEntry> words = {
+            {1, u" cảm ơn ", u"", u"", u"thanks", u"n", u"1"},
+            {2, u"xin chào", u"kept ipa", u"", u"hello", u"", u"0"},
+            {3, u"tôi", u"", u"kept kana", u"I", u"", u""},
+            {4, u"...", u"", u"", u"nothing to read", u"", u""},
+        };
+        ASSERT_TRUE(WriteWordBookFile(dir / "b.utx", header, words, 1));
+        const CliRun run = RunBook("annotate --south --sv 1 " + Quoted(dir / "b.utx"));
+        EXPECT_EQ(run.status, 0);
+
+        const WordBookContent after = ParseWordBook(ReadBytes(dir / "b.utx"), 1);
+        ASSERT_TRUE(after.hasHeader);
+        EXPECT_EQ(after.header, header); // line 3 is not rewritten
+        ASSERT_EQ(after.words.size(), words.size());
+        const viet::ReadingOptions south{viet::Dialect::South, 1};
+        const auto thanks = viet::PronounceText(u"cảm ơn", south);
+        const auto hello = viet::PronounceText(u"xin chào", south);
+        ASSERT_TRUE(thanks && hello);
+        EXPECT_EQ(after.words[0].Kana, TrimText(thanks->kana));
+        EXPECT_EQ(after.words[0].IPA, c.fillsIpa ? EncodeLineBreaks(TrimText(thanks->ipa)) : u"");
+        EXPECT_EQ(after.words[1].IPA, u"kept ipa");
+        EXPECT_EQ(after.words[1].Kana, TrimText(hello->kana));
+        EXPECT_EQ(after.words[2].Kana, u"kept kana");
+        for (size_t i = 0; i < words.size(); ++i) {
+            EXPECT_EQ(after.words[i].Vietnamese, words[i].Vietnamese);
+            EXPECT_EQ(after.words[i].Japanese, words[i].Japanese);
+            EXPECT_EQ(after.words[i].Note, words[i].Note);
+            EXPECT_EQ(after.words[i].Sub, words[i].Sub);
+        }
+    }
+}
+
+TEST(CliBookAnnotate, RefusesWhatIsNotAWordBook) {
+    miraku::test::TempDir dir;
+    miraku::test::WriteBytes(dir / "short.utx", ReadBytes(Fixture("two_lines.utx")));
+    EXPECT_NE(RunBook("annotate " + Quoted(dir / "short.utx")).status, 0);
+    EXPECT_EQ(ReadBytes(dir / "short.utx"), ReadBytes(Fixture("two_lines.utx")));
+    EXPECT_NE(RunBook("annotate " + Quoted(dir / "missing.utx")).status, 0);
+    EXPECT_EQ(RunBook("annotate --sv " + Quoted(dir / "short.utx")).status, 2);
 }
