@@ -19,7 +19,14 @@ std::optional<std::string> ReadFileBytes(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in)
         return std::nullopt;
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // Read in large blocks: a file may grow or shrink while it is read, so the
+    // size is only a hint.
+    std::string bytes;
+    if (const auto size = std::filesystem::file_size(path, ec); !ec)
+        bytes.reserve(static_cast<size_t>(size));
+    char block[1 << 16];
+    while (in.read(block, sizeof block) || in.gcount() > 0)
+        bytes.append(block, static_cast<size_t>(in.gcount()));
     if (in.bad())
         return std::nullopt;
     return bytes;
