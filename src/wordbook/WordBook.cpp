@@ -30,6 +30,13 @@ template <typename Take> void ForEachLine(std::u16string_view text, Take take) {
         take(text.substr(start));
 }
 
+/// Word books are UTF-16 little-endian with or without their FF FE mark.
+std::u16string DecodeWordBookText(std::string_view bytes) {
+    if (bytes.starts_with(kByteOrderMark))
+        bytes.remove_prefix(kByteOrderMark.size());
+    return DecodeUtf16(bytes, false);
+}
+
 /// A line break left raw in a field would split the word's line in two, so any
 /// that reaches the writer is stored as "#$0D" like a typed one.
 std::u16string WithoutRawLineBreaks(std::u16string text, std::u16string_view replacement) {
@@ -61,6 +68,25 @@ void AppendLine(std::u16string& text, std::u16string_view line) {
 
 } // namespace
 
+std::optional<WordBookSummary> ReadWordBookSummary(const std::filesystem::path& path) {
+    std::optional<std::string> bytes = ReadFileBytes(path);
+    if (!bytes)
+        return std::nullopt;
+    const std::u16string text = DecodeWordBookText(*bytes);
+    std::vector<std::u16string_view> header;
+    int lines = 0;
+    ForEachLine(text, [&](std::u16string_view line) {
+        if (++lines <= 3)
+            header.push_back(line);
+        return true;
+    });
+    if (lines < 3)
+        return std::nullopt;
+    return WordBookSummary{
+        {std::u16string(header[0]), std::u16string(header[1]), std::u16string(header[2])},
+        lines - 3};
+}
+
 std::optional<WordEntry> ParseWordLine(std::u16string_view line, int trsMode) {
     std::vector<std::u16string> fields = SplitCommaText(line);
     if (fields.size() != 6 && fields.size() != 7)
@@ -80,9 +106,7 @@ std::optional<WordEntry> ParseWordLine(std::u16string_view line, int trsMode) {
 }
 
 WordBookContent ParseWordBook(std::string_view bytes, int trsMode) {
-    if (bytes.starts_with(kByteOrderMark))
-        bytes.remove_prefix(kByteOrderMark.size());
-    const std::u16string text = DecodeUtf16(bytes, false);
+    const std::u16string text = DecodeWordBookText(bytes);
 
     std::vector<std::u16string_view> header;
     ForEachLine(text, [&](std::u16string_view line) {

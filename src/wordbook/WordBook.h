@@ -57,6 +57,16 @@ std::u16string FormatWordLine(const WordEntry& word, int trsMode);
 std::string SerializeWordBook(const WordBookHeader& header, const std::vector<WordEntry>& words,
                               int trsMode);
 
+/// What the word-book lists show of a book without loading its words.
+struct WordBookSummary {
+    WordBookHeader header; ///< as stored (not normalised)
+    int wordCount = 0;     ///< lines after the header, blank and malformed ones included
+};
+
+/// Reads a book's header and counts its lines by the reading rules; nullopt
+/// when the file is missing, unreadable or has fewer than three lines.
+std::optional<WordBookSummary> ReadWordBookSummary(const std::filesystem::path& path);
+
 /// Writes a word-book file atomically (also used to create a new, empty book).
 WriteResult WriteWordBookFile(const std::filesystem::path& path, const WordBookHeader& header,
                               const std::vector<WordEntry>& words, int trsMode);

@@ -347,3 +347,18 @@ TEST(WordBookBadInput, TenMegabyteLineAndLoneSurrogatesSurvive) {
     OpenedBook open(unterminated);
     EXPECT_TRUE(open.book.words().empty()); // one field only: skipped
 }
+
+TEST(WordBookSummary, HeaderAndLineCountForTheLists) {
+    const auto canonical = ReadWordBookSummary(Fixture("canonical.utx"));
+    ASSERT_TRUE(canonical);
+    EXPECT_EQ(canonical->header, kCanonicalHeader);
+    EXPECT_EQ(canonical->wordCount, 4);
+    // Malformed lines count as words here; the odd byte adds one line.
+    const auto seventh = ReadWordBookSummary(Fixture("seventh_field.utx"));
+    ASSERT_TRUE(seventh);
+    EXPECT_EQ(seventh->header.QuestionTypeName, u"Composition"); // as stored
+    EXPECT_EQ(seventh->wordCount, 4);
+    EXPECT_EQ(ReadWordBookSummary(Fixture("odd_bytes.utx"))->wordCount, 5);
+    EXPECT_FALSE(ReadWordBookSummary(Fixture("two_lines.utx")));
+    EXPECT_FALSE(ReadWordBookSummary(Fixture("missing.utx")));
+}
