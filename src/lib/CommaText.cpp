@@ -12,14 +12,21 @@ bool IsBlank(char16_t c) {
 } // namespace
 
 std::vector<std::u16string> SplitCommaText(std::u16string_view line) {
-    if (const size_t nul = line.find(u'\0'); nul != std::u16string_view::npos)
-        line = line.substr(0, nul);
     std::vector<std::u16string> items;
+    SplitCommaText(line, items);
+    return items;
+}
+
+void SplitCommaText(std::u16string_view line, std::vector<std::u16string>& items) {
+    items.clear();
+    // A NUL ends the line; it is found on the way rather than by a separate scan.
+    size_t n = line.size();
     size_t p = 0;
-    const size_t n = line.size();
     auto skipBlanks = [&] {
         while (p < n && IsBlank(line[p]))
             ++p;
+        if (p < n && line[p] == u'\0')
+            n = p;
     };
     skipBlanks();
     while (p < n) {
@@ -28,15 +35,17 @@ std::vector<std::u16string> SplitCommaText(std::u16string_view line) {
             // Copy the runs between quotes whole; a doubled quote stands for one.
             ++p;
             while (p < n) {
-                const size_t quote = std::min(line.find(u'"', p), n);
-                item.append(line.substr(p, quote - p));
-                p = quote + 1;
-                if (quote == n || p == n || line[p] != u'"')
+                const size_t run = p;
+                while (p < n && line[p] != u'"' && line[p] != u'\0')
+                    ++p;
+                item.append(line.substr(run, p - run));
+                if (p < n && line[p] == u'\0')
+                    n = p;
+                if (p == n || ++p == n || line[p] != u'"')
                     break;
                 item += u'"';
                 ++p;
             }
-            p = std::min(p, n);
         } else {
             const size_t start = p;
             while (p < n && line[p] > u' ' && line[p] != u',')
@@ -46,13 +55,12 @@ std::vector<std::u16string> SplitCommaText(std::u16string_view line) {
         items.push_back(std::move(item));
         skipBlanks();
         if (p < n && line[p] == u',') {
-            if (p + 1 == n)
+            if (p + 1 == n || line[p + 1] == u'\0')
                 items.emplace_back();
             ++p;
             skipBlanks();
         }
     }
-    return items;
 }
 
 } // namespace miraku

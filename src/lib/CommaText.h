@@ -15,4 +15,8 @@ namespace miraku {
 /// A NUL character ends the line.
 std::vector<std::u16string> SplitCommaText(std::u16string_view line);
 
+/// The same split into a vector the caller keeps, so that reading many lines
+/// does not allocate a new vector for each.
+void SplitCommaText(std::u16string_view line, std::vector<std::u16string>& items);
+
 } // namespace miraku

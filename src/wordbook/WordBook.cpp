@@ -13,21 +13,60 @@ namespace {
 constexpr std::u16string_view kLineEnd = u"\r\n";
 constexpr std::string_view kByteOrderMark = "\xFF\xFE";
 
-/// Calls `take` with each line of `text` (ends: CR LF, CR, LF; a final break
-/// starts no extra line) until it returns false.
-template <typename Take> void ForEachLine(std::u16string_view text, Take take) {
+/// The lines of `text` (ends: CR LF, CR, LF; a final break starts no extra line).
+std::vector<std::u16string_view> LineViews(std::u16string_view text) {
+    std::vector<std::u16string_view> lines;
     size_t start = 0;
     for (size_t i = 0; i < text.size(); ++i) {
         if (text[i] != u'\r' && text[i] != u'\n')
             continue;
-        if (!take(text.substr(start, i - start)))
-            return;
+        lines.push_back(text.substr(start, i - start));
         if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
             ++i;
         start = i + 1;
     }
     if (start < text.size())
-        take(text.substr(start));
+        lines.push_back(text.substr(start));
+    return lines;
+}
+
+WordBookHeader HeaderOf(const std::vector<std::u16string_view>& lines) {
+    return {std::u16string(lines[0]), std::u16string(lines[1]), std::u16string(lines[2])};
+}
+
+/// DecodeQuotes without a copy: each "#$22", left to right, becomes a quote.
+void DecodeQuotesInPlace(std::u16string& text) {
+    constexpr std::u16string_view code = u"#$22";
+    size_t out = text.find(code);
+    if (out == std::u16string::npos)
+        return;
+    for (size_t in = out; in < text.size();) {
+        if (std::u16string_view(text).substr(in, code.size()) == code) {
+            text[out++] = u'"';
+            in += code.size();
+        } else {
+            text[out++] = text[in++];
+        }
+    }
+    text.resize(out);
+}
+
+/// Builds a word from a line split into `fields` (reused from line to line);
+/// false when the line does not split into 6 or 7 fields.
+bool TakeWordLine(std::u16string_view line, int trsMode, std::vector<std::u16string>& fields,
+                  WordEntry& word) {
+    SplitCommaText(line, fields);
+    if (fields.size() != 6 && fields.size() != 7)
+        return false;
+    const std::array<std::u16string*, 6> targets = {&word.Vietnamese, &word.IPA,  &word.Kana,
+                                                    &word.Japanese,   &word.Note, &word.Sub};
+    for (size_t i = 0; i < targets.size(); ++i) {
+        DecodeQuotesInPlace(fields[i]);
+        *targets[i] = std::move(fields[i]);
+    }
+    if (trsMode == 0)
+        word.Sub.clear();
+    return true;
 }
 
 /// Word books are UTF-16 little-endian with or without their FF FE mark.
@@ -55,10 +94,25 @@ std::u16string WithoutRawLineBreaks(std::u16string text, std::u16string_view rep
     return out;
 }
 
-void AppendQuoted(std::u16string& line, std::u16string_view field) {
-    line += u'"';
-    line.append(WithoutRawLineBreaks(EncodeQuotes(field), u"#$0D"));
-    line += u'"';
+void AppendQuoted(std::u16string& out, std::u16string_view field) {
+    out += u'"';
+    if (field.find_first_of(u"\"\r\n") == std::u16string_view::npos)
+        out.append(field);
+    else
+        out.append(WithoutRawLineBreaks(EncodeQuotes(field), u"#$0D"));
+    out += u'"';
+}
+
+/// Appends a word's line, without its line break.
+void AppendWordLine(std::u16string& out, const WordEntry& word, int trsMode) {
+    for (const std::u16string* field :
+         {&word.Vietnamese, &word.IPA, &word.Kana, &word.Japanese, &word.Note}) {
+        AppendQuoted(out, *field);
+        out += u',';
+    }
+    // The result mark only holds a quote when its file had "#$22" there; it is
+    // encoded like the other fields so that such a quote cannot end it early.
+    AppendQuoted(out, trsMode == 0 ? std::u16string_view() : std::u16string_view(word.Sub));
 }
 
 void AppendLine(std::u16string& text, std::u16string_view line) {
@@ -73,75 +127,43 @@ std::optional<WordBookSummary> ReadWordBookSummary(const std::filesystem::path& 
     if (!bytes)
         return std::nullopt;
     const std::u16string text = DecodeWordBookText(*bytes);
-    std::vector<std::u16string_view> header;
-    int lines = 0;
-    ForEachLine(text, [&](std::u16string_view line) {
-        if (++lines <= 3)
-            header.push_back(line);
-        return true;
-    });
-    if (lines < 3)
+    const std::vector<std::u16string_view> lines = LineViews(text);
+    if (lines.size() < 3)
         return std::nullopt;
-    return WordBookSummary{
-        {std::u16string(header[0]), std::u16string(header[1]), std::u16string(header[2])},
-        lines - 3};
+    return WordBookSummary{HeaderOf(lines), static_cast<int>(lines.size()) - 3};
 }
 
 std::optional<WordEntry> ParseWordLine(std::u16string_view line, int trsMode) {
-    std::vector<std::u16string> fields = SplitCommaText(line);
-    if (fields.size() != 6 && fields.size() != 7)
-        return std::nullopt;
+    std::vector<std::u16string> fields;
     WordEntry word;
-    std::array<std::u16string*, 6> targets = {&word.Vietnamese, &word.IPA,  &word.Kana,
-                                              &word.Japanese,   &word.Note, &word.Sub};
-    for (size_t i = 0; i < targets.size(); ++i) {
-        if (fields[i].find(u"#$22") == std::u16string::npos)
-            *targets[i] = std::move(fields[i]);
-        else
-            *targets[i] = DecodeQuotes(fields[i]);
-    }
-    if (trsMode == 0)
-        word.Sub.clear();
+    if (!TakeWordLine(line, trsMode, fields, word))
+        return std::nullopt;
     return word;
 }
 
 WordBookContent ParseWordBook(std::string_view bytes, int trsMode) {
     const std::u16string text = DecodeWordBookText(bytes);
-
-    std::vector<std::u16string_view> header;
-    ForEachLine(text, [&](std::u16string_view line) {
-        header.push_back(line);
-        return header.size() < 3;
-    });
+    const std::vector<std::u16string_view> lines = LineViews(text);
     WordBookContent content;
-    if (header.size() < 3)
+    if (lines.size() < 3)
         return content;
     content.hasHeader = true;
-    content.header = {std::u16string(header[0]), std::u16string(header[1]),
-                      std::u16string(header[2])};
-    int lineNo = 0;
-    ForEachLine(text, [&](std::u16string_view line) {
-        if (++lineNo > 3) {
-            if (std::optional<WordEntry> word = ParseWordLine(line, trsMode)) {
-                word->No = static_cast<int>(content.words.size()) + 1;
-                content.words.push_back(std::move(*word));
-            }
-        }
-        return true;
-    });
+    content.header = HeaderOf(lines);
+    content.words.reserve(lines.size() - 3);
+    std::vector<std::u16string> fields;
+    for (size_t i = 3; i < lines.size(); ++i) {
+        WordEntry& word = content.words.emplace_back();
+        if (TakeWordLine(lines[i], trsMode, fields, word))
+            word.No = static_cast<int>(content.words.size());
+        else
+            content.words.pop_back();
+    }
     return content;
 }
 
 std::u16string FormatWordLine(const WordEntry& word, int trsMode) {
     std::u16string line;
-    for (const std::u16string* field :
-         {&word.Vietnamese, &word.IPA, &word.Kana, &word.Japanese, &word.Note}) {
-        AppendQuoted(line, *field);
-        line += u',';
-    }
-    // The result mark only holds a quote when its file had "#$22" there; it is
-    // encoded like the other fields so that such a quote cannot end it early.
-    AppendQuoted(line, trsMode == 0 ? std::u16string() : word.Sub);
+    AppendWordLine(line, word, trsMode);
     return line;
 }
 
@@ -150,8 +172,10 @@ std::string SerializeWordBook(const WordBookHeader& header, const std::vector<Wo
     std::u16string text;
     for (const std::u16string* line : {&header.Title, &header.Group, &header.QuestionTypeName})
         AppendLine(text, WithoutRawLineBreaks(*line, u" "));
-    for (const WordEntry& word : words)
-        AppendLine(text, FormatWordLine(word, trsMode));
+    for (const WordEntry& word : words) {
+        AppendWordLine(text, word, trsMode);
+        text.append(kLineEnd);
+    }
     return std::string(kByteOrderMark) + EncodeUtf16Le(text);
 }
 

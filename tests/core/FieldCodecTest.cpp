@@ -1,4 +1,5 @@
 #include "lib/FieldCodec.h"
+#include "lib/CommaText.h"
 #include "lib/Utf.h"
 
 #include <gtest/gtest.h>
@@ -34,4 +35,29 @@ TEST(FieldCodec, QuotesAndLineBreaksEncodeAndDecode) {
 TEST(FieldCodec, LineBreaksRoundTripThroughTheEditFields) {
     const std::u16string typed = u"one\r\ntwo\r\n\r\nthree";
     EXPECT_EQ(DecodeLineBreaks(EncodeLineBreaks(typed)), typed);
+}
+
+TEST(FieldSplitting, NulEndsTheLineWhereverItStands) {
+    using Items = std::vector<std::u16string>;
+    struct Case {
+        std::u16string line;
+        Items items;
+    } cases[] = {
+        {std::u16string(u"\"ab\0cd\",x", 9), {u"ab"}},
+        {std::u16string(u"a,\0b", 4), {u"a", u""}},
+        {std::u16string(u"a, \0,b", 6), {u"a"}},
+        {std::u16string(u"\"a\"\0\"b\"", 7), {u"a"}},
+        {std::u16string(u"\"a\"\"\0\"", 6), {u"a\""}},
+        {std::u16string(u"\0a", 2), {}},
+        {u"\"a\"\"\"", {u"a\""}},
+        {u"\"\"\"\"", {u"\""}},
+        {u"\"a\"\"b\"\"\",c", {u"a\"b\"", u"c"}},
+        {u"\"a\",", {u"a", u""}},
+    };
+    Items reused = {u"left over"};
+    for (const Case& c : cases) {
+        EXPECT_EQ(SplitCommaText(c.line), c.items) << Utf16ToUtf8(c.line);
+        SplitCommaText(c.line, reused);
+        EXPECT_EQ(reused, c.items) << Utf16ToUtf8(c.line);
+    }
 }
