@@ -143,14 +143,16 @@ private:
     std::string m_text = "{";
 };
 
-/// A word book addressed by a path on the command line.
-WordBook BookFor(const std::filesystem::path& file) {
-    std::filesystem::path folder = file.parent_path();
-    return WordBook(folder.empty() ? std::filesystem::path(".") : folder);
-}
-
-std::u16string NameOf(const std::filesystem::path& file) {
-    return Utf8ToUtf16(file.filename().string());
+/// Reads a word book named on the command line by the word-book reading
+/// rules; nullopt, with a message, when it cannot be read. The file is read by
+/// its path as given, so any file name works.
+std::optional<WordBookContent> ReadBook(const std::filesystem::path& file, int trsMode) {
+    const std::optional<std::string> bytes = ReadFileBytes(file);
+    if (!bytes) {
+        std::cerr << "miraku book: cannot read the word book " << file.string() << '\n';
+        return std::nullopt;
+    }
+    return ParseWordBook(*bytes, trsMode);
 }
 
 int Dump(const Args& args) {
@@ -158,22 +160,20 @@ int Dump(const Args& args) {
         args, {{{"--english", &BookArgs::english}}, {{"--trsmode", &BookArgs::trsMode}}});
     if (!parsed)
         return Usage();
-    const std::filesystem::path file = parsed->file;
-    WordBook book = BookFor(file);
-    const OpenResult opened = book.OpenWordBook(NameOf(file), parsed->trsMode, !parsed->english);
-    if (opened.outcome == OpenOutcome::Missing) {
-        std::cerr << "miraku book: " << opened.error << '\n';
+    const std::optional<WordBookContent> book = ReadBook(parsed->file, parsed->trsMode);
+    if (!book)
         return kFailure;
-    }
-    std::string out;
-    const WordBookHeader& header = book.header();
-    out += JsonLine()
-               .add("title", header.Title)
-               .add("group", header.Group)
-               .add("type", header.QuestionTypeName)
-               .str();
+    // As when a book is opened: a file with fewer than three lines gives no
+    // header, and the question type is shown in the interface language.
+    WordBookHeader header = book->hasHeader ? book->header : WordBookHeader{};
+    header.QuestionTypeName = NormalizeQuestionType(header.QuestionTypeName, !parsed->english);
+    std::string out = JsonLine()
+                          .add("title", header.Title)
+                          .add("group", header.Group)
+                          .add("type", header.QuestionTypeName)
+                          .str();
     out += '\n';
-    for (const WordEntry& word : book.words()) {
+    for (const WordEntry& word : book->words) {
         out += JsonLine()
                    .add("no", word.No)
                    .add("vietnamese", word.Vietnamese)
@@ -213,34 +213,39 @@ int Annotate(const Args& args) {
     if (!parsed)
         return Usage();
     const std::filesystem::path file = parsed->file;
-    const std::optional<std::string> bytes = ReadFileBytes(file);
-    if (!bytes) {
-        std::cerr << "miraku book: cannot read the word book " << file.string() << '\n';
-        return kFailure;
-    }
     // The header is kept exactly as stored and the result marks are kept: only
     // empty readings change.
-    WordBookContent book = ParseWordBook(*bytes, kKeepMarks);
-    if (!book.hasHeader) {
+    std::optional<WordBookContent> book = ReadBook(file, kKeepMarks);
+    if (!book)
+        return kFailure;
+    if (!book->hasHeader) {
         std::cerr << "miraku book: " << file.string()
                   << " is not a word book (fewer than 3 lines)\n";
         return kFailure;
     }
+    if (book->skippedLines > 0) {
+        // Saving rewrites the book from its words; a line that is not a word
+        // would be lost, so the book is left alone.
+        std::cerr << "miraku book: " << file.string() << " has " << book->skippedLines
+                  << " line(s) that are not words; not rewritten\n";
+        return kFailure;
+    }
     const bool fillIpa =
-        QuestionTypeFromName(book.header.QuestionTypeName) == QuestionType::VocabularyBuilding;
+        QuestionTypeFromName(book->header.QuestionTypeName) == QuestionType::VocabularyBuilding;
     const viet::ReadingOptions options{parsed->south ? viet::Dialect::South : viet::Dialect::North,
                                        parsed->svIndex};
     int filled = 0;
-    for (WordEntry& word : book.words)
+    for (WordEntry& word : book->words)
         filled += AnnotateWord(word, fillIpa, options) ? 1 : 0;
     if (filled > 0) {
-        if (const WriteResult saved = WriteWordBookFile(file, book.header, book.words, kKeepMarks);
+        if (const WriteResult saved =
+                WriteWordBookFile(file, book->header, book->words, kKeepMarks);
             !saved) {
             std::cerr << "miraku book: " << saved.error << '\n';
             return kFailure;
         }
     }
-    std::cout << "annotated " << filled << " of " << book.words.size() << " words\n";
+    std::cout << "annotated " << filled << " of " << book->words.size() << " words\n";
     return 0;
 }
 

@@ -158,6 +158,7 @@ WordBookContent ParseWordBook(std::string_view bytes, int trsMode) {
         else
             content.words.pop_back();
     }
+    content.skippedLines = static_cast<int>(lines.size() - 3 - content.words.size());
     return content;
 }
 

@@ -77,6 +77,13 @@ TEST(CliBookDump, OptionsShortFilesAndErrors) {
     EXPECT_EQ(shortFile.status, 0);
     EXPECT_EQ(shortFile.out, "{\"title\":\"\",\"group\":\"\",\"type\":\"単語理解\"}\n");
 
+    // Any file name the system allows, and any bytes, are read.
+    miraku::test::TempDir dir;
+    miraku::test::WriteBytes(dir / "b\xFF\x80.utx", ReadBytes(Fixture("canonical.utx")));
+    EXPECT_EQ(RunBook("dump " + Quoted(dir / "b\xFF\x80.utx")).out,
+              ReadBytes(Fixture("canonical.jsonl")));
+    EXPECT_EQ(RunBook("dump " + Quoted(Fixture("garbage.bin"))).status, 0);
+
     EXPECT_NE(RunBook("dump " + Quoted(Fixture("missing.utx"))).status, 0);
     EXPECT_NE(RunBook("dump " + Quoted(Fixture(""))).status, 0); // a folder
     EXPECT_EQ(RunBook("dump").status, 2);
@@ -133,5 +140,9 @@ TEST(CliBookAnnotate, RefusesWhatIsNotAWordBook) {
     EXPECT_NE(RunBook("annotate " + Quoted(dir / "short.utx")).status, 0);
     EXPECT_EQ(ReadBytes(dir / "short.utx"), ReadBytes(Fixture("two_lines.utx")));
     EXPECT_NE(RunBook("annotate " + Quoted(dir / "missing.utx")).status, 0);
+    // Lines that are not words would be lost by the rewrite.
+    miraku::test::WriteBytes(dir / "odd.utx", ReadBytes(Fixture("seventh_field.utx")));
+    EXPECT_NE(RunBook("annotate " + Quoted(dir / "odd.utx")).status, 0);
+    EXPECT_EQ(ReadBytes(dir / "odd.utx"), ReadBytes(Fixture("seventh_field.utx")));
     EXPECT_EQ(RunBook("annotate --sv " + Quoted(dir / "short.utx")).status, 2);
 }

@@ -140,6 +140,7 @@ TEST(WordBookFile, FieldCountsDecideWhichLinesLoad) {
     OpenedBook b(ReadBytes(Fixture("seventh_field.utx")));
     ASSERT_TRUE(b.result);
     ASSERT_EQ(b.book.words().size(), 2u); // 6 + trailing comma and 7 load; 5 and 8 do not
+    EXPECT_EQ(ParseWordBook(ReadBytes(Fixture("seventh_field.utx")), 1).skippedLines, 2);
     EXPECT_EQ(b.book.words()[0], (WordEntry{1, u"a", u"b", u"c", u"d", u"e", u"1"}));
     EXPECT_EQ(b.book.words()[1], (WordEntry{2, u"x", u"", u"", u"", u"", u"0"}));
     ASSERT_TRUE(b.book.SaveWordBook(1));
