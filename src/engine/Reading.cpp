@@ -1,0 +1,158 @@
+#include "engine/Reading.h"
+
+#include "engine/Ipa.h"
+#include "engine/Kana.h"
+#include "engine/Syllable.h"
+
+namespace miraku::viet {
+
+namespace {
+
+// Words are separated by runs of U+0001-U+0020 (U+0000 belongs to a word).
+bool IsSeparator(char16_t c) {
+    return c >= 0x01 && c <= 0x20;
+}
+
+void TrimEnds(std::u16string& line) {
+    std::size_t end = line.size();
+    while (end > 0 && IsTrimmed(line[end - 1]))
+        --end;
+    line.resize(end);
+    std::size_t begin = 0;
+    while (begin < line.size() && IsTrimmed(line[begin]))
+        ++begin;
+    line.erase(0, begin);
+}
+
+// The per-word texts of one reading, reused from word to word.
+struct WordBuffers {
+    std::u16string toneless;
+    std::u16string adjusted;
+    std::u16string merged;
+};
+
+bool AppendSpecialWord(std::u16string_view word, int tone, Dialect dialect, Reading& lines) {
+    if (word.size() < 2 || word.size() > 4)
+        return false;
+    if (word[0] == u'l' && word == u"liên" && dialect == Dialect::South) {
+        lines.ipa += u"li";
+        if (const char16_t mark = IpaToneMark(tone))
+            lines.ipa += mark;
+        lines.ipa += u"en";
+        if (tone == 4) {
+            lines.kana += u"リエ~ン";
+        } else {
+            lines.kana += u"リエン";
+            if (const char16_t sign = KanaToneSign(tone))
+                lines.kana += sign;
+        }
+        return true;
+    }
+    if (word[0] == u'a' && word == u"alô") {
+        lines.ipa += u"aloː";
+        lines.kana += u"アロー";
+        return true;
+    }
+    if (word[0] == u'o' && word == u"oan" && tone == 5) {
+        lines.ipa += u"o\u0301an";
+        lines.kana += u"オアン↗";
+        return true;
+    }
+    if (word[0] == u'o' && word == u"oe" && tone == 6) {
+        lines.ipa += u"o\u0323ɛ";
+        lines.kana += u"オエ・";
+        return true;
+    }
+    return false;
+}
+
+bool IsForeignLetter(char16_t c) {
+    return c == u'f' || c == u'j' || c == u'w' || c == u'z';
+}
+
+void ReadWord(std::u16string_view word, const ReadingOptions& options, WordBuffers& buffers,
+              Reading& lines) {
+    // One pass: the toneless word, its tone, and whether it holds a letter
+    // that Vietnamese does not write.
+    std::u16string& toneless = buffers.toneless;
+    toneless.resize(word.size());
+    char16_t* next = toneless.data();
+    int tone = 1;
+    bool foreign = false;
+    for (const char16_t c : word) {
+        if (const int t = ToneOfMark(c)) {
+            tone = t;
+        } else {
+            *next++ = c;
+            foreign = foreign || IsForeignLetter(c);
+        }
+    }
+    toneless.resize(static_cast<std::size_t>(next - toneless.data()));
+    if (foreign) {
+        lines.ipa += toneless;
+        lines.kana += toneless;
+        return;
+    }
+    if (AppendSpecialWord(toneless, tone, options.dialect, lines))
+        return;
+    std::u16string_view spelling = detail::AdjustGi(toneless, buffers.adjusted);
+    if (options.dialect == Dialect::North)
+        spelling = detail::MergeNorthernRhymes(spelling, buffers.merged);
+    if (const std::optional<SyllableParts> parts = AnalyseSyllable(spelling, tone)) {
+        detail::AppendIpa(*parts, options, lines.ipa);
+        detail::AppendKana(*parts, options, lines.kana);
+    } else {
+        lines.ipa += spelling;
+        lines.kana += spelling;
+    }
+}
+
+Reading ReadText(std::u16string_view prepared, const ReadingOptions& options) {
+    Reading lines;
+    lines.ipa.reserve(prepared.size() + prepared.size() / 2);
+    lines.kana.reserve(prepared.size() + prepared.size() / 2);
+    WordBuffers buffers;
+    for (std::size_t i = 0; i < prepared.size();) {
+        if (IsSeparator(prepared[i])) {
+            ++i;
+            continue;
+        }
+        std::size_t end = i + 1;
+        while (end < prepared.size() && !IsSeparator(prepared[end]))
+            ++end;
+        lines.ipa += u' ';
+        lines.kana += u' ';
+        ReadWord(prepared.substr(i, end - i), options, buffers, lines);
+        i = end;
+    }
+    TrimEnds(lines.ipa);
+    TrimEnds(lines.kana);
+    return lines;
+}
+
+} // namespace
+
+std::optional<Reading> SpecialWordReading(std::u16string_view word, int tone, Dialect dialect) {
+    Reading lines;
+    if (!AppendSpecialWord(word, tone, dialect, lines))
+        return std::nullopt;
+    return lines;
+}
+
+Reading ReadNorth(std::u16string_view prepared) {
+    return ReadText(prepared, ReadingOptions{Dialect::North, 2});
+}
+
+Reading ReadSouth(std::u16string_view prepared, int svIndex) {
+    return ReadText(prepared, ReadingOptions{Dialect::South, svIndex});
+}
+
+std::optional<Reading> PronounceText(std::u16string_view text, const ReadingOptions& options) {
+    const std::u16string prepared = PrepareForReading(text);
+    if (prepared.empty())
+        return std::nullopt;
+    return options.dialect == Dialect::South ? ReadSouth(prepared, options.svIndex)
+                                             : ReadNorth(prepared);
+}
+
+} // namespace miraku::viet
