@@ -5,6 +5,7 @@
 #include "support/TempDir.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -180,6 +181,51 @@ private slots:
         QCOMPARE(m_fake.dialogs.shown.size(), size_t(1));
         QCOMPARE(m_fake.dialogs.shown[0].kind, MessageKind::Warning);
         QVERIFY(!frm->isVisible());
+    }
+
+    void f7ShowsTheReadingByTheKanaButton() {
+        auto frm = start();
+        auto* memo = find<QPlainTextEdit>(frm.get(), "Memo1");
+        auto* edit2 = find<QLineEdit>(frm.get(), "Edit2");
+        const auto f7 = [&](const QString& text) {
+            memo->setPlainText(text);
+            QTest::keyClick(frm.get(), Qt::Key_F7);
+            return edit2->text();
+        };
+        QCOMPARE(f7(QStringLiteral("Xin chào!")), QStringLiteral("シン チャオ↘"));
+        QCOMPARE(f7(QStringLiteral("!!!")), QStringLiteral("シン チャオ↘")); // nothing to read
+        QCOMPARE(f7(QStringLiteral("! ?")), QString());                      // reads as blank
+
+        auto* kana = find<QToolButton>(frm.get(), "SpeedButton8");
+        QVERIFY(kana->isChecked());
+        edit2->setText(QStringLiteral("x"));
+        kana->click();
+        QVERIFY(edit2->text().isEmpty());
+        QVERIFY(!frm->settings().KanaFlg);
+        QCOMPARE(f7(QStringLiteral("Xin chào")), QStringLiteral("sin ca\u0300w"));
+
+        find<QAction>(frm.get(), "DispPro")->trigger(); // hidden area still receives
+        QCOMPARE(f7(QStringLiteral("ba")), QStringLiteral("baː"));
+    }
+
+    void phoneticOptionsSteerTheNextReading() {
+        auto frm = start();
+        find<QCheckBox>(frm.get(), "SouthCheck")->setChecked(true);
+        find<QRadioButton>(frm.get(), "SvRadio_j")->setChecked(true);
+        find<QCheckBox>(frm.get(), "PhoneticFullCheck")->setChecked(true);
+        find<QPushButton>(frm.get(), "Button4")->click();
+        QVERIFY(frm->settings().NambuFlg);
+        QCOMPARE(frm->settings().svIndex, 0);
+        QVERIFY(frm->settings().IPAFullFlg);
+        QVERIFY(find<QToolButton>(frm.get(), "PhonBtn")->styleSheet().contains("red"));
+        QVERIFY(find<TCollapsePanel>(frm.get(), "PhoneticPanel")->isCollapsed());
+        auto* memo = find<QPlainTextEdit>(frm.get(), "Memo1");
+        memo->setPlainText(QStringLiteral("Tiếng Việt"));
+        find<QRadioButton>(frm.get(), "SvRadio_v")->setChecked(true);
+        find<QPushButton>(frm.get(), "Button4")->click();
+        QTest::keyClick(frm.get(), Qt::Key_F7);
+        QCOMPARE(find<QLineEdit>(frm.get(), "Edit2")->text(),
+                 QStringLiteral("ティング↗ ヴィック・"));
     }
 
     void displayMenuTogglesTheOneLineArea() {

@@ -4,6 +4,7 @@
 #include "app/ui/UVerFrm.h"
 #include "controls/CollapsePanel.h"
 #include "controls/QtText.h"
+#include "engine/UViet.h"
 #include "lib/Utf.h"
 
 #include <algorithm>
@@ -123,7 +124,7 @@ void TMainFrm::createActions() {
     m_modWord = makeAction("ModWord", &caption::ModWord, K(Qt::Key_F5), &TMainFrm::NotYetExecute);
     m_sachWord =
         makeAction("SachWord", &caption::SachWord, K(Qt::Key_F6), &TMainFrm::NotYetExecute);
-    m_getPhon = makeAction("GetPhon", nullptr, K(Qt::Key_F7), &TMainFrm::NotYetExecute);
+    m_getPhon = makeAction("GetPhon", nullptr, K(Qt::Key_F7), &TMainFrm::GetPhonExecute);
     m_resCall = makeAction("ResCall", nullptr, K(Qt::Key_F8), &TMainFrm::NotYetExecute);
     m_transferTxt = makeAction("TransferTxt", nullptr, K(Qt::Key_F9), &TMainFrm::NotYetExecute);
 
@@ -257,6 +258,7 @@ QWidget* TMainFrm::buildToolbar() {
     button("ClearBtn", caption::ClearButton, m_clearArea);
     m_kanaButton = button("SpeedButton8", caption::KanaButton, nullptr);
     m_kanaButton->setCheckable(true);
+    connect(m_kanaButton, &QToolButton::clicked, this, &TMainFrm::SpeedButton8Click);
     button("RegBtn", caption::RegButton, m_regWord);
     button("ModBtn", caption::ModButton, m_modWord);
     button("SachBtn", caption::SachButton, m_sachWord);
@@ -450,7 +452,7 @@ QWidget* TMainFrm::buildOptionColumn() {
     phonetic->bodyLayout()->addLayout(svRow);
     m_phoneticFull = makeCheck("PhoneticFullCheck", caption::PhoneticFull, phonetic);
     makeNote(caption::PhoneticFullNote, phonetic);
-    okButton(phonetic, "Button4");
+    connect(okButton(phonetic, "Button4"), &QPushButton::clicked, this, &TMainFrm::Button4Click);
 
     TCollapsePanel* training = makePanel("TrainingPanel", &caption::TrainingPanel);
     for (int i = 0; i < 3; ++i) {
@@ -602,6 +604,7 @@ void TMainFrm::applyLanguage(bool keepFolderNames) {
             *names[kind] = std::u16string(caption::FolderNames[kind].get(jp));
     }
     m_kanaButton->setChecked(m_settings.KanaFlg);
+    refreshPronunciationFont();
     m_autoPaste->setChecked(m_settings.AutoPasteFlg);
     refreshTransferIndicator();
     m_input->clear();
@@ -657,13 +660,13 @@ void TMainFrm::applyOptionStates() {
     m_pronunciation->setVisible(s.ProVisibleFlg);
     m_dispPro->setChecked(s.ProVisibleFlg);
     m_kanaButton->setChecked(s.KanaFlg);
+    SpeedButton8Click();
     m_slowPaste->setChecked(s.SlowPasteFlg);
     m_transClear->setChecked(s.TransClearFlg);
     m_underStretch->setChecked(s.UnderStretchFlg);
     setUnderStretch(s.UnderStretchFlg);
     m_south->setChecked(s.NambuFlg);
-    m_phonButton->setStyleSheet(s.NambuFlg ? QStringLiteral("color: red;")
-                                           : QStringLiteral("color: blue;"));
+    refreshPhonButtonColour();
     m_svRadios[s.svIndex == 1 ? 1 : s.svIndex == 2 ? 2 : 0]->setChecked(true);
     m_phoneticFull->setChecked(s.IPAFullFlg);
     m_memorisation[s.TRSmode >= 0 && s.TRSmode <= 2 ? static_cast<size_t>(s.TRSmode) : 1]
@@ -750,6 +753,45 @@ void TMainFrm::closeEvent(QCloseEvent* event) {
         m_platform.keyboard->activeLayout() != m_startLayout)
         m_platform.keyboard->activateLayout(m_startLayout);
     event->accept();
+}
+
+// ---------------------------------------------------------------- pronunciation
+
+void TMainFrm::GetPhonExecute() {
+    viet::ReadingOptions options;
+    options.dialect = m_settings.NambuFlg ? viet::Dialect::South : viet::Dialect::North;
+    options.svIndex = m_settings.svIndex;
+    const auto reading = viet::PronounceText(U(m_input->toPlainText()), options);
+    if (reading)
+        m_pronunciation->setText(Q(m_settings.KanaFlg ? reading->kana : reading->ipa));
+}
+
+void TMainFrm::SpeedButton8Click() {
+    m_settings.KanaFlg = m_kanaButton->isChecked();
+    refreshPronunciationFont();
+    m_pronunciation->clear();
+}
+
+void TMainFrm::refreshPronunciationFont() {
+    QFont font(Q(m_settings.KanaFlg ? m_settings.UsrJpFont : m_settings.UsrIPAFont));
+    font.setPointSize(std::clamp(m_settings.IPAFontSize, 6, 200));
+    m_pronunciation->setFont(font);
+}
+
+void TMainFrm::refreshPhonButtonColour() {
+    m_phonButton->setStyleSheet(m_settings.NambuFlg ? QStringLiteral("color: red;")
+                                                    : QStringLiteral("color: blue;"));
+}
+
+void TMainFrm::Button4Click() {
+    m_settings.IPAFullFlg = m_phoneticFull->isChecked();
+    m_settings.NambuFlg = m_south->isChecked();
+    refreshPhonButtonColour();
+    for (int i = 0; i < 3; ++i) {
+        if (m_svRadios[static_cast<size_t>(i)]->isChecked())
+            m_settings.svIndex = i;
+    }
+    // The OK button also collapses the panel, like every option panel's OK.
 }
 
 // ---------------------------------------------------------------- class rooms

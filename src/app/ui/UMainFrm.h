@@ -99,6 +99,11 @@ private:
     void refreshClassHeading();
 
     // Command handlers.
+    void GetPhonExecute();
+    void SpeedButton8Click();
+    void Button4Click();
+    void refreshPronunciationFont();
+    void refreshPhonButtonColour();
     void ClassOKClick();
     void FolderButtonClick(int kind);
     void ExitExecute();
