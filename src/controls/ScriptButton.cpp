@@ -47,6 +47,16 @@ void DrawRaisedFrame(QPainter& painter, const QRect& r, const QPalette& palette)
     }
 }
 
+// A caption that starts with a combining mark (a tone key) is shown on a
+// dotted circle, the usual stand-in base, so the mark is seen at its place
+// and size; the caption itself stays the bare mark.
+QString DisplayCaption(const QString& caption) {
+    if (!caption.isEmpty() && caption.front().category() == QChar::Mark_NonSpacing) {
+        return QChar(0x25CC) + caption;
+    }
+    return caption;
+}
+
 } // namespace
 
 TScriptButton::TScriptButton(QWidget* parent) : TScriptButton(QString(), parent) {}
@@ -173,7 +183,7 @@ void TScriptButton::Paint(QPainter& painter, const QRect& item, int state) {
         painter.setPen(m_foreColor2);
         painter.drawText(face, textFlags, m_subCap);
     }
-    const QString caption = text();
+    const QString caption = DisplayCaption(text());
     if (!caption.isEmpty()) {
         // A disabled caption is embossed in the system colours: neither bold nor ForeColor1.
         const QFont mainFont = SizedFont(mainSize, m_bolded && !disabled);

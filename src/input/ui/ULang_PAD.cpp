@@ -1,6 +1,8 @@
 #include "input/ui/ULang_PAD.h"
 
 #include <QKeyEvent>
+#include <QTabBar>
+#include <algorithm>
 
 #include "controls/ScriptButton.h"
 #include "input/KeyLayout.h"
@@ -39,6 +41,14 @@ TLang_PAD::TLang_PAD(QWidget* parent) : QWidget(parent), m_panel1(new QWidget(th
         m_keys[static_cast<std::size_t>(i)] = key;
     }
     InitKeys();
+}
+
+// A panel of 14.5 x 4.2 keys holds 13 keys a row plus margins, and four rows.
+QSize TLang_PAD::sizeHint() const {
+    return {435, 126};
+}
+QSize TLang_PAD::minimumSizeHint() const {
+    return {145, 43};
 }
 
 void TLang_PAD::InsertText(const QString&) {}
@@ -109,6 +119,14 @@ void TLang_PAD::showEvent(QShowEvent* event) {
 
 TLang_Tabs::TLang_Tabs(TLang_PAD* lower, TLang_PAD* upper, QWidget* parent)
     : QTabWidget(parent), m_lower(lower), m_upper(upper) {
+    // Small tab captions, so that both tabs fit beside a pad only 123 pixels high.
+    QFont tabFont = tabBar()->font();
+    if (tabFont.pixelSize() > 0) {
+        tabFont.setPixelSize(std::max(9, tabFont.pixelSize() * 4 / 5));
+    } else {
+        tabFont.setPointSizeF(std::max(7.0, tabFont.pointSizeF() * 0.8));
+    }
+    tabBar()->setFont(tabFont);
     addTab(m_lower, QStringLiteral("Lower"));
     addTab(m_upper, QStringLiteral("Upper"));
     setCurrentIndex(0);

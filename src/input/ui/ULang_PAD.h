@@ -33,6 +33,10 @@ public:
     /// does this by itself whenever it is resized or shown.
     void LayoutKeys();
 
+    /// Room for keys of 30 x 30 pixels; at least 10 x 10.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
     QWidget* Panel1() const { return m_panel1; }
     /// Key `index` (0..46), or null outside that range.
     TScriptButton* KeyBtn(int index) const;
