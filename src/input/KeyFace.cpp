@@ -70,6 +70,10 @@ constexpr std::array<KeyRow, kKeyCount> kKeys{{
     {u"/", u"", u"?", u"", P},
 }};
 
+// Keys 5..9 in order.
+constexpr int kFirstToneKey = 5;
+constexpr std::array<std::u16string_view, 5> kToneNames{u"huyền", u"hỏi", u"ngã", u"sắc", u"nặng"};
+
 constexpr Rgb kBlack{0, 0, 0};
 constexpr double kMainRate = 0.8;
 constexpr double kToneMainRate = 1.0;
@@ -90,6 +94,14 @@ KeyFaceEntry KeyFace(KeyLayer layer, int index) {
         return {row.lowerText, row.lowerHint, row.keyClass};
     }
     return {row.upperText, row.upperHint, row.keyClass};
+}
+
+std::u16string_view ToneKeyName(int index) {
+    const int tone = index - kFirstToneKey;
+    if (tone < 0 || tone >= static_cast<int>(kToneNames.size())) {
+        return {};
+    }
+    return kToneNames[static_cast<std::size_t>(tone)];
 }
 
 Rgb KeyClassColor(KeyClass keyClass) {

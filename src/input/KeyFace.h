@@ -34,6 +34,10 @@ struct KeyFaceEntry {
 /// The key table; an index outside 0..46 gives an empty plain key.
 KeyFaceEntry KeyFace(KeyLayer layer, int index);
 
+/// The Vietnamese name of the tone a tone key (5..9) types ("huyền" ... "nặng"),
+/// so that a screen reader has a word for a bare combining mark; empty otherwise.
+std::u16string_view ToneKeyName(int index);
+
 /// Main caption colour of a class: plain black, special blue, tone red.
 Rgb KeyClassColor(KeyClass keyClass);
 

@@ -144,6 +144,14 @@ TEST(KeyFaceTest, EveryKeyHasADistinctTextExceptTheToneMarks) {
                   std::u16string(KeyFace(KeyLayer::Lower, 9).text));
 }
 
+TEST(KeyFaceTest, ToneKeysAreNamed) {
+    EXPECT_EQ(u"huyền", ToneKeyName(5));
+    EXPECT_EQ(u"nặng", ToneKeyName(9));
+    for (int i : {-1, 4, 10, 47}) {
+        EXPECT_TRUE(ToneKeyName(i).empty()) << i;
+    }
+}
+
 TEST(KeyFaceTest, OutOfRangeIsAnEmptyPlainKey) {
     for (int i : {-1, 47, 1000}) {
         const KeyFaceEntry face = KeyFace(KeyLayer::Upper, i);

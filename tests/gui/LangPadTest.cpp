@@ -74,6 +74,7 @@ private slots:
     void registrationHostTypesIntoTheFieldLastEntered();
     void fieldsThatCannotTakeTextAreLeftAlone();
     void shiftSwitchesLayersOnlyWhenAllowed();
+    void padsOnPagesOfTheHost();
 };
 
 void LangPadTest::keysOfBothLayers() {
@@ -94,6 +95,7 @@ void LangPadTest::keysOfBothLayers() {
     QCOMPARE(Key(&upper, kKeyAcute)->text(), QString(QChar(0x0301)));
     QCOMPARE(Key(&upper, kKeyAcute)->ForeColor1(), QColor(255, 0, 0));
     QCOMPARE(Key(&upper, kKeyAcute)->MainFRate(), 1.0);
+    QCOMPARE(Key(&upper, kKeyAcute)->accessibleName(), QStringLiteral("sắc"));
     QCOMPARE(Key(&upper, kKeyQ)->MainFRate(), 0.8);
     QCOMPARE(Key(&upper, kKeyQ)->SubFRate(), 0.3);
     QCOMPARE(Key(&upper, kKeyQ)->ForeColor2(), QColor(0, 0, 0));
@@ -290,6 +292,43 @@ void LangPadTest::shiftSwitchesLayersOnlyWhenAllowed() {
         QTest::keyRelease(host.memo1, Qt::Key_Shift);
         host.tabs->grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/pad-lower.png"));
     }
+}
+
+void LangPadTest::padsOnPagesOfTheHost() {
+    // The "Typing" page puts each pad on a page of its own with a "space"
+    // button under it, at places of its choosing.
+    QWidget window;
+    auto* memo1 = new QPlainTextEdit(&window);
+    auto* lowerPage = new QWidget;
+    auto* upperPage = new QWidget;
+    auto* lower = new TLang_Lower1(memo1, lowerPage);
+    auto* upper = new TLang_Upper1(memo1, upperPage);
+    auto* tabs = new TLang_Tabs(lowerPage, lower, upperPage, upper, &window);
+    tabs->setTabPosition(QTabWidget::West);
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(memo1);
+    layout->addWidget(tabs);
+    window.resize(700, 400);
+    tabs->InitPads();
+    tabs->WatchShift(memo1);
+    for (TLang_PAD* pad : {static_cast<TLang_PAD*>(lower), static_cast<TLang_PAD*>(upper)}) {
+        pad->setGeometry(0, 16, 500, 153);
+    }
+    window.show();
+    QApplication::setActiveWindow(&window);
+    memo1->setFocus();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    tabs->LayoutPads();
+
+    QCOMPARE(lower->geometry(), QRect(0, 16, 500, 153)); // the host's placement stays
+    QCOMPARE(Key(lower, kKeyQ)->geometry(), QRect(66, 41, 34, 36));
+    QTest::keyPress(memo1, Qt::Key_Shift);
+    QCOMPARE(tabs->currentWidget(), upperPage);
+    QCOMPARE(Key(upper, kKeyQ)->geometry(), QRect(66, 41, 34, 36));
+    Click(upper, kKeyQ);
+    QCOMPARE(memo1->toPlainText(), QStringLiteral("Q"));
+    QTest::keyRelease(memo1, Qt::Key_Shift);
+    QCOMPARE(tabs->currentWidget(), lowerPage);
 }
 
 QTEST_MAIN(LangPadTest)

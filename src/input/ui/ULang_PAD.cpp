@@ -78,6 +78,7 @@ void TLang_PAD::ApplyKeyFace(KeyLayer layer) {
         TScriptButton* key = KeyBtn(i);
         key->setText(ToQString(look.caption));
         key->SetSubCap(ToQString(look.subCap));
+        key->setAccessibleName(ToQString(miraku::input::ToneKeyName(i)));
         key->SetMainFRate(look.mainFRate);
         key->SetSubFRate(look.subFRate);
         key->SetBackColor(face);
@@ -118,7 +119,12 @@ void TLang_PAD::showEvent(QShowEvent* event) {
 }
 
 TLang_Tabs::TLang_Tabs(TLang_PAD* lower, TLang_PAD* upper, QWidget* parent)
-    : QTabWidget(parent), m_lower(lower), m_upper(upper) {
+    : TLang_Tabs(lower, lower, upper, upper, parent) {}
+
+TLang_Tabs::TLang_Tabs(QWidget* lowerPage, TLang_PAD* lower, QWidget* upperPage, TLang_PAD* upper,
+                       QWidget* parent)
+    : QTabWidget(parent), m_lowerPage(lowerPage), m_lower(lower), m_upperPage(upperPage),
+      m_upper(upper) {
     // Small tab captions, so that both tabs fit beside a pad only 123 pixels high.
     QFont tabFont = tabBar()->font();
     if (tabFont.pixelSize() > 0) {
@@ -127,17 +133,17 @@ TLang_Tabs::TLang_Tabs(TLang_PAD* lower, TLang_PAD* upper, QWidget* parent)
         tabFont.setPointSizeF(std::max(7.0, tabFont.pointSizeF() * 0.8));
     }
     tabBar()->setFont(tabFont);
-    addTab(m_lower, QStringLiteral("Lower"));
-    addTab(m_upper, QStringLiteral("Upper"));
+    addTab(m_lowerPage, QStringLiteral("Lower"));
+    addTab(m_upperPage, QStringLiteral("Upper"));
     setCurrentIndex(0);
 }
 
 KeyLayer TLang_Tabs::ShownLayer() const {
-    return currentWidget() == m_upper ? KeyLayer::Upper : KeyLayer::Lower;
+    return currentWidget() == m_upperPage ? KeyLayer::Upper : KeyLayer::Lower;
 }
 
 void TLang_Tabs::ShowLayer(KeyLayer layer) {
-    setCurrentWidget(layer == KeyLayer::Upper ? static_cast<QWidget*>(m_upper) : m_lower);
+    setCurrentWidget(layer == KeyLayer::Upper ? m_upperPage : m_lowerPage);
 }
 
 void TLang_Tabs::InitPads() {
@@ -150,8 +156,8 @@ void TLang_Tabs::InitPads() {
 
 void TLang_Tabs::LayoutPads() {
     const QSize size = currentWidget()->size();
-    for (TLang_PAD* pad : {m_lower, m_upper}) {
-        if (pad != currentWidget()) {
+    for (auto [page, pad] : {std::pair{m_lowerPage, m_lower}, {m_upperPage, m_upper}}) {
+        if (page == pad && page != currentWidget()) {
             pad->resize(size);
         }
         pad->LayoutKeys();

@@ -161,8 +161,13 @@ class TLang_Tabs : public QTabWidget {
     Q_OBJECT
 
 public:
-    /// Takes ownership of both pads; starts on "Lower".
+    /// Each pad is a page of its own; takes ownership of both. Starts on "Lower".
     TLang_Tabs(TLang_PAD* lower, TLang_PAD* upper, QWidget* parent = nullptr);
+    /// Pads on pages of the host's making (each page holds its pad, for example
+    /// with a "space" button under it, placed by the host); takes ownership of
+    /// the pages. Starts on "Lower".
+    TLang_Tabs(QWidget* lowerPage, TLang_PAD* lower, QWidget* upperPage, TLang_PAD* upper,
+               QWidget* parent = nullptr);
 
     TLang_PAD* Lower() const { return m_lower; }
     TLang_PAD* Upper() const { return m_upper; }
@@ -171,8 +176,10 @@ public:
 
     /// InitKeys and SetupKeys on both pads, then lays out the shown one.
     void InitPads();
-    /// Lays out both pads (the hidden one at the shown one's size).
+    /// Lays out both pads; pads that are pages themselves get the shown page's size.
     void LayoutPads();
+    QWidget* LowerPage() const { return m_lowerPage; }
+    QWidget* UpperPage() const { return m_upperPage; }
 
     /// Makes the shown layer follow Shift in `field` (any number of fields).
     void WatchShift(QWidget* field);
@@ -196,7 +203,9 @@ protected:
 private:
     bool HostShowsPad() const;
 
+    QWidget* m_lowerPage;
     TLang_PAD* m_lower;
+    QWidget* m_upperPage;
     TLang_PAD* m_upper;
     std::function<bool()> m_capsLockOn;
     std::function<bool()> m_showsPad;
