@@ -1,0 +1,168 @@
+// The main window's frame, driven through its widgets with recording fakes.
+#include "app/ui/UMainFrm.h"
+#include "platform/fake/FakePlatform.h"
+#include "support/TempDir.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+#include <memory>
+
+using namespace miraku;
+namespace fs = std::filesystem;
+
+class MainFrmTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::TempProfile> m_profile;
+    DataFolders m_folders;
+    FakePlatform m_fake;
+
+    std::unique_ptr<TMainFrm> start() {
+        auto frm = std::make_unique<TMainFrm>(m_fake.platform(), m_folders);
+        frm->show();
+        QTest::qWait(10);
+        return frm;
+    }
+    template <class T> static T* find(QObject* root, const char* name) {
+        T* w = root->findChild<T*>(QString::fromLatin1(name));
+        if (!w)
+            qFatal("no widget %s", name);
+        return w;
+    }
+    std::string settingsText() const { return test::ReadBytes(m_folders.settingsFile()); }
+
+private slots:
+    void init() {
+        m_profile = std::make_unique<test::TempProfile>();
+        m_fake = {};
+        m_folders = ComputeDataFolders(ResolveBaseFolders(m_profile->documents(), ""));
+        SetUpFolders(m_folders, [](const std::u16string&) {});
+    }
+    void cleanup() { m_profile.reset(); }
+
+    void firstStartIsCentredOnTheScreen() {
+        auto frm = start();
+        const QRect screen = frm->screen()->geometry();
+        const QSize size(740, screen.height() < 700 ? 570 : 700);
+        QCOMPARE(frm->size(), size);
+        QCOMPARE(frm->geometry().center(), screen.center());
+        QCOMPARE(frm->windowTitle(), QStringLiteral("ミラクの手帳"));
+        QCOMPARE(find<QTabWidget>(frm.get(), "PageControl1")->currentIndex(), 1);
+        QVERIFY(fs::exists(m_folders.system / "Leaf550.txt"));
+        QCOMPARE(frm->statusBar()->findChild<QLabel*>("StatusSize")->text(),
+                 QStringLiteral(" 幅, 高さ (740,%1)").arg(size.height()));
+    }
+
+    void f1WritesTheSettingsAndCloses() {
+        auto frm = start();
+        find<QTabWidget>(frm.get(), "PageControl1")->setCurrentIndex(0);
+        QTest::keyClick(frm.get(), Qt::Key_F1);
+        QVERIFY(!frm->isVisible());
+        const std::string text = settingsText();
+        QVERIFY(text.starts_with("ClassRoom,0\r\n"));
+        QVERIFY(text.find("\r\nFirstWbFlg,0\r\n") != std::string::npos);
+        QVERIFY(text.find("\r\nMainWidth,740\r\nMainHeight,700\r\n") != std::string::npos);
+    }
+
+    void savedSettingsAreRestored() {
+        test::WriteBytes(m_folders.settingsFile(),
+                         "JpLocalFlg,0\r\nMainLeft,20\r\nMainTop,30\r\nMainWidth,760\r\n"
+                         "MainHeight,580\r\nFirstWbFlg,0\r\nProVisibleFlg,0\r\n");
+        auto frm = start();
+        QCOMPARE(frm->geometry(), QRect(20, 30, 760, 580));
+        QCOMPARE(frm->windowTitle(), QStringLiteral("MirakuPad"));
+        QCOMPARE(frm->menuBar()->actions().front()->text(), QStringLiteral("File(&F)"));
+        QCOMPARE(find<QToolButton>(frm.get(), "ExitBtn")->text(), QStringLiteral("Exit\nF1"));
+        QCOMPARE(find<QTabWidget>(frm.get(), "PageControl1")->currentIndex(), 0);
+        QVERIFY(find<QLineEdit>(frm.get(), "Edit2")->isHidden());
+        QVERIFY(!find<QAction>(frm.get(), "DispPro")->isChecked());
+        QCOMPARE(frm->settings().bookAname, std::u16string(u"bookA"));
+    }
+
+    void f2ClearsBothAreasAndFocusesTheInput() {
+        auto frm = start();
+        auto* memo = find<QPlainTextEdit>(frm.get(), "Memo1");
+        auto* edit2 = find<QLineEdit>(frm.get(), "Edit2");
+        memo->setPlainText(QStringLiteral("Việt"));
+        edit2->setText(QStringLiteral("ヴィェッ"));
+        edit2->setFocus();
+        QTest::keyClick(frm.get(), Qt::Key_F2);
+        QVERIFY(memo->toPlainText().isEmpty());
+        QVERIFY(edit2->text().isEmpty());
+        QCOMPARE(QApplication::focusWidget(), memo);
+    }
+
+    void layoutFollowsTheFocusAndNumberMode() {
+        auto frm = start();
+        auto* memo = find<QPlainTextEdit>(frm.get(), "Memo1");
+        auto* edit2 = find<QLineEdit>(frm.get(), "Edit2");
+        edit2->setFocus();
+        memo->setFocus();
+        QCOMPARE(m_fake.keyboard.active, std::u16string(u"vn"));
+        QTest::keyClick(frm.get(), Qt::Key_F3);
+        QCOMPARE(m_fake.keyboard.active, std::u16string(u"us"));
+        QTest::keyClick(frm.get(), Qt::Key_F3);
+        QCOMPARE(m_fake.keyboard.active, std::u16string(u"vn"));
+        edit2->setFocus();
+        QCOMPARE(m_fake.keyboard.active, std::u16string(u"us"));
+        memo->setFocus();
+        frm->close();
+        QCOMPARE(m_fake.keyboard.active, std::u16string(u"us")); // start layout restored
+    }
+
+    void cutAndCopyFollowTheInputSelectionOnly() {
+        auto frm = start();
+        auto* memo = find<QPlainTextEdit>(frm.get(), "Memo1");
+        auto* edit2 = find<QLineEdit>(frm.get(), "Edit2");
+        edit2->setText(QStringLiteral("abc"));
+        edit2->selectAll();
+        QMenu* edit = find<QMenu>(frm.get(), "Edit1");
+        QMetaObject::invokeMethod(edit, "aboutToShow");
+        QVERIFY(!find<QAction>(frm.get(), "EditCut1")->isEnabled());
+        QVERIFY(!find<QAction>(frm.get(), "EditCopy1")->isEnabled());
+        memo->setPlainText(QStringLiteral("xin chào"));
+        memo->selectAll();
+        QMetaObject::invokeMethod(edit, "aboutToShow");
+        QVERIFY(find<QAction>(frm.get(), "EditCut1")->isEnabled());
+    }
+
+    void helpOpensTheDocumentOnlyWhenPresent() {
+        auto frm = start();
+        find<QAction>(frm.get(), "HelpContents1")->trigger();
+        QVERIFY(m_fake.shell.opened.empty());
+        test::WriteBytes(m_folders.helpDocument(), "%PDF-1.4");
+        find<QAction>(frm.get(), "HelpContents1")->trigger();
+        QCOMPARE(m_fake.shell.opened.size(), size_t(1));
+    }
+
+    void unwritableSettingsWarnOnceAndClose() {
+        fs::create_directories(m_folders.settingsFile() / "in-the-way");
+        auto frm = start();
+        frm->close();
+        QCOMPARE(m_fake.dialogs.shown.size(), size_t(1));
+        QCOMPARE(m_fake.dialogs.shown[0].kind, MessageKind::Warning);
+        QVERIFY(!frm->isVisible());
+    }
+
+    void displayMenuTogglesTheOneLineArea() {
+        auto frm = start();
+        auto* dispPro = find<QAction>(frm.get(), "DispPro");
+        QVERIFY(dispPro->isChecked());
+        dispPro->trigger();
+        QVERIFY(find<QLineEdit>(frm.get(), "Edit2")->isHidden());
+        QVERIFY(!dispPro->isChecked());
+        QVERIFY(!frm->settings().ProVisibleFlg);
+    }
+};
+
+QTEST_MAIN(MainFrmTest)
+#include "MainFrmTest.moc"
