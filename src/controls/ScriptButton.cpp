@@ -115,9 +115,20 @@ QFont TScriptButton::SizedFont(int pointSize, bool bold) const {
 }
 
 int TScriptButton::FitFontSize(double rate, int height, const QString& sample) const {
-    return miraku::FitFontSize(rate, height, [&](int size) {
-        return QFontMetrics(SizedFont(size, false), this).size(Qt::TextSingleLine, sample).height();
+    for (const FitMemo& memo : m_fitMemo) {
+        if (memo.rate == rate && memo.height == height && memo.sample == sample &&
+            memo.font == font() && memo.dpi == logicalDpiY()) {
+            return memo.size;
+        }
+    }
+    const int size = miraku::FitFontSize(rate, height, [&](int pointSize) {
+        return QFontMetrics(SizedFont(pointSize, false), this)
+            .size(Qt::TextSingleLine, sample)
+            .height();
     });
+    m_fitMemo[m_fitNext] = {rate, height, sample, font(), logicalDpiY(), size};
+    m_fitNext = (m_fitNext + 1) % m_fitMemo.size();
+    return size;
 }
 
 int TScriptButton::MainFontSize() const {

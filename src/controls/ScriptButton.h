@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QPushButton>
 #include <QString>
+#include <array>
 #include <functional>
 
 class QPainter;
@@ -86,4 +87,17 @@ private:
     QString m_subCap;
     bool m_bolded = false;
     TDrawButtonEvent m_onDrawButton;
+
+    // The last fitted sizes (main and sub caption), so that a paint measures
+    // fonts only when the height, rate, font or screen resolution changed.
+    struct FitMemo {
+        double rate = -1.0;
+        int height = -1;
+        QString sample;
+        QFont font;
+        int dpi = 0;
+        int size = 0;
+    };
+    mutable std::array<FitMemo, 2> m_fitMemo;
+    mutable std::size_t m_fitNext = 0;
 };
