@@ -16,6 +16,9 @@ TCollapsePanel::TCollapsePanel(QWidget* parent)
     m_heading->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_heading->setAutoRaise(false);
     m_heading->setArrowType(Qt::RightArrow);
+    QFont headingFont = m_heading->font();
+    headingFont.setPixelSize(12);
+    m_heading->setFont(headingFont);
     m_bodyLayout->setContentsMargins(6, 4, 6, 4);
     m_bodyLayout->setSpacing(3);
     layout->addWidget(m_heading);

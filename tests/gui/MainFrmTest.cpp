@@ -1,5 +1,6 @@
 // The main window's frame, driven through its widgets with recording fakes.
 #include "app/ui/UMainFrm.h"
+#include "controls/CollapsePanel.h"
 #include "platform/fake/FakePlatform.h"
 #include "support/TempDir.h"
 
@@ -9,6 +10,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -86,6 +89,32 @@ private slots:
         QVERIFY(find<QLineEdit>(frm.get(), "Edit2")->isHidden());
         QVERIFY(!find<QAction>(frm.get(), "DispPro")->isChecked());
         QCOMPARE(frm->settings().bookAname, std::u16string(u"bookA"));
+        QCOMPARE(find<QToolButton>(frm.get(), "FolderBtn0")->text(), QStringLiteral("book\nA"));
+    }
+
+    void classSelectionOkAppliesTheClassRoomAndFolder() {
+        auto frm = start();
+        QCOMPARE(frm->currentBookFolder(), m_folders.wordBookFolder(0, 2));
+        find<QToolButton>(frm.get(), "FolderBtn1")->click();
+        find<QRadioButton>(frm.get(), "ClassRadio3")->setChecked(true);
+        find<QPushButton>(frm.get(), "ClassOK")->click();
+        QCOMPARE(frm->currentBookFolder(), m_folders.wordBookFolder(3, 1));
+        QCOMPARE(frm->settings().ClassRoom, 3);
+        QCOMPARE(find<TCollapsePanel>(frm.get(), "ClassPanel")->title(),
+                 QStringLiteral("クラス選択：　クラス３"));
+        QVERIFY(find<TCollapsePanel>(frm.get(), "ClassPanel")->isCollapsed());
+    }
+
+    void unknownFolderIndexLeavesNoFolderChosen() {
+        test::WriteBytes(m_folders.settingsFile(), "CFIndex,5\r\nClassRoom,9\r\n"
+                                                   "bookAname,\"Hội thoại\"\r\n");
+        auto frm = start();
+        QVERIFY(frm->currentBookFolder().empty());
+        for (const char* name : {"FolderBtn0", "FolderBtn1", "FolderBtn2"})
+            QVERIFY(!find<QToolButton>(frm.get(), name)->isChecked());
+        QCOMPARE(frm->settings().ClassRoom, 0);
+        QCOMPARE(find<QToolButton>(frm.get(), "FolderBtn0")->text(), QStringLiteral("Hội thoại"));
+        QCOMPARE(find<QToolButton>(frm.get(), "FolderBtn1")->text(), QStringLiteral("文法"));
     }
 
     void f2ClearsBothAreasAndFocusesTheInput() {

@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -87,7 +88,8 @@ TMainFrm::TMainFrm(const Platform& platform, const DataFolders& folders, QWidget
     layout->addWidget(m_splitter, 1);
     setCentralWidget(central);
     buildStatusBar();
-    applyLanguage();
+    // Folder names the user customised survive a restart.
+    applyLanguage(m_settings.FolderCustom);
 }
 
 TMainFrm::~TMainFrm() = default;
@@ -425,7 +427,7 @@ QWidget* TMainFrm::buildOptionColumn() {
         m_classRadios.push_back(radio);
     }
     makeNote(caption::ClassNote, classes);
-    okButton(classes, "ClassOK");
+    connect(okButton(classes, "ClassOK"), &QPushButton::clicked, this, &TMainFrm::ClassOKClick);
 
     TCollapsePanel* transfer = makePanel("TransferPanel", &caption::TransferPanel);
     m_slowPaste = makeCheck("SlowPasteCheck", caption::SlowPaste, transfer);
@@ -510,31 +512,17 @@ void TMainFrm::buildPages() {
     m_hintMemo->setObjectName(QStringLiteral("HintMemo"));
     m_hintMemo->setReadOnly(true);
     m_hintMemo->setFixedWidth(220);
+    QFont hintFont = m_hintMemo->font();
+    hintFont.setPixelSize(13); // two pixels under the window's font
+    m_hintMemo->setFont(hintFont);
     typingRow->addWidget(padArea, 1);
     typingRow->addWidget(m_hintMemo);
 
-    auto* book = new QWidget(m_pages);
-    book->setObjectName(QStringLiteral("WordBookPage"));
-    auto* bookRow = new QHBoxLayout(book);
-    m_wordList = new QTableView(book);
-    m_wordList->setObjectName(QStringLiteral("ListView1"));
-    m_bookList = new QTableView(book);
-    m_bookList->setObjectName(QStringLiteral("ListView2"));
-    m_bookList->setFixedWidth(260);
-    for (QTableView* list : {m_wordList, m_bookList}) {
-        list->setSelectionBehavior(QAbstractItemView::SelectRows);
-        list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        list->verticalHeader()->hide();
-    }
-    m_bookList->setStyleSheet(QStringLiteral("QTableView { background: #282828; color: white; }"));
-    bookRow->addWidget(m_wordList, 1);
-    bookRow->addWidget(m_bookList);
-
+    m_pages->addTab(typing, QString());
+    m_pages->addTab(buildWordBookPage(), QString());
     auto* training = new QWidget(m_pages);
     training->setObjectName(QStringLiteral("TrainingPage"));
 
-    m_pages->addTab(typing, QString());
-    m_pages->addTab(book, QString());
     m_pages->addTab(training, QString());
     const Caption* titles[] = {&caption::TypingPage, &caption::WordBookPage,
                                &caption::TrainingPage};
@@ -544,6 +532,51 @@ void TMainFrm::buildPages() {
         m_sachWord->setEnabled(page != 2);
         m_padButton->setEnabled(page != 2);
     });
+}
+
+QWidget* TMainFrm::buildWordBookPage() {
+    auto* book = new QWidget(m_pages);
+    book->setObjectName(QStringLiteral("WordBookPage"));
+    auto* bookRow = new QHBoxLayout(book);
+    bookRow->setContentsMargins(2, 2, 2, 2);
+    m_wordList = new QTableView(book);
+    m_wordList->setObjectName(QStringLiteral("ListView1"));
+
+    auto* menuPanel = new QWidget(book);
+    menuPanel->setObjectName(QStringLiteral("WBMenuPanel"));
+    menuPanel->setFixedWidth(300);
+    auto* menuColumn = new QVBoxLayout(menuPanel);
+    menuColumn->setContentsMargins(0, 0, 0, 0);
+    auto* menuLabel = new QLabel(menuPanel);
+    captioned(caption::WordBookMenuLabel, [menuLabel](const QString& t) { menuLabel->setText(t); });
+    menuColumn->addWidget(menuLabel);
+    auto* folderRow = new QHBoxLayout;
+    m_folderGroup = new QButtonGroup(this);
+    m_folderGroup->setExclusive(true);
+    for (int kind = 0; kind < kFolderKindCount; ++kind) {
+        auto* button = new QToolButton(menuPanel);
+        button->setObjectName(QStringLiteral("FolderBtn%1").arg(kind));
+        button->setCheckable(true);
+        button->setFixedSize(56, 40);
+        m_folderGroup->addButton(button, kind);
+        folderRow->addWidget(button);
+        connect(button, &QToolButton::clicked, this, [this, kind] { FolderButtonClick(kind); });
+    }
+    folderRow->addStretch(1);
+    menuColumn->addLayout(folderRow);
+    m_bookList = new QTableView(menuPanel);
+    m_bookList->setObjectName(QStringLiteral("ListView2"));
+    menuColumn->addWidget(m_bookList, 1);
+
+    for (QTableView* list : {m_wordList, m_bookList}) {
+        list->setSelectionBehavior(QAbstractItemView::SelectRows);
+        list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        list->verticalHeader()->hide();
+    }
+    m_bookList->setStyleSheet(QStringLiteral("QTableView { background: #282828; color: white; }"));
+    bookRow->addWidget(m_wordList, 1);
+    bookRow->addWidget(menuPanel);
+    return book;
 }
 
 void TMainFrm::buildStatusBar() {
@@ -559,13 +592,15 @@ void TMainFrm::buildStatusBar() {
 
 // ---------------------------------------------------------------- language
 
-void TMainFrm::applyLanguage() {
+void TMainFrm::applyLanguage(bool keepFolderNames) {
     const bool jp = japanese();
     for (const auto& [c, set] : m_captions)
         set(Q(*c, jp));
-    m_settings.bookAname = std::u16string(caption::FolderNames[0].get(jp));
-    m_settings.bookGname = std::u16string(caption::FolderNames[1].get(jp));
-    m_settings.bookSname = std::u16string(caption::FolderNames[2].get(jp));
+    std::u16string* names[] = {&m_settings.bookAname, &m_settings.bookGname, &m_settings.bookSname};
+    for (int kind = 0; kind < kFolderKindCount; ++kind) {
+        if (!keepFolderNames || names[kind]->empty())
+            *names[kind] = std::u16string(caption::FolderNames[kind].get(jp));
+    }
     m_kanaButton->setChecked(m_settings.KanaFlg);
     m_autoPaste->setChecked(m_settings.AutoPasteFlg);
     refreshTransferIndicator();
@@ -580,6 +615,7 @@ void TMainFrm::applyLanguage() {
     for (int i = 0; i < kClassRoomCount; ++i)
         m_classRadios[static_cast<size_t>(i)]->setText(
             Q(m_settings.CRName[static_cast<size_t>(i)]));
+    refreshFolderButtons();
     setWindowTitle(Q(WindowCaption(jp)));
     m_sizeStatus->setText(Q(SizeStatusText(jp, width(), height())));
 }
@@ -604,6 +640,7 @@ void TMainFrm::showEvent(QShowEvent* event) {
     setWindowTitle(Q(WindowCaption(japanese())));
     applyOptionStates();
     m_padPanel->hide();
+    ApplyClassRoom();
     m_pages->setCurrentIndex(m_settings.FirstWbFlg ? 1 : 0);
     m_input->setFocus();
 }
@@ -616,7 +653,7 @@ void TMainFrm::placeOnFirstShow() {
 }
 
 void TMainFrm::applyOptionStates() {
-    const Settings& s = m_settings;
+    Settings& s = m_settings;
     m_pronunciation->setVisible(s.ProVisibleFlg);
     m_dispPro->setChecked(s.ProVisibleFlg);
     m_kanaButton->setChecked(s.KanaFlg);
@@ -635,10 +672,11 @@ void TMainFrm::applyOptionStates() {
     m_resetInput->setChecked(s.ResetInputFlg);
     m_regClear->setChecked(s.RegClearFlg);
     m_smallFont->setChecked(s.SmallFontFlg);
-    const int room = std::clamp(s.ClassRoom, 0, kClassRoomCount - 1);
-    m_classRadios[static_cast<size_t>(room)]->setChecked(true);
-    m_panels.front()->setTitle(
-        Q(ClassPanelHeading(japanese(), s.CRName[static_cast<size_t>(room)])));
+    // A class room outside the six is taken as the first one.
+    if (s.ClassRoom < 0 || s.ClassRoom >= kClassRoomCount)
+        s.ClassRoom = 0;
+    m_classRadios[static_cast<size_t>(s.ClassRoom)]->setChecked(true);
+    refreshClassHeading();
     m_fontName->setCurrentFont(QFont(Q(s.UsrMainFont)));
     m_fontSize->setCurrentText(QString::number(s.MainFontSize));
     QFont inputFont(Q(s.UsrMainFont));
@@ -712,6 +750,55 @@ void TMainFrm::closeEvent(QCloseEvent* event) {
         m_platform.keyboard->activeLayout() != m_startLayout)
         m_platform.keyboard->activateLayout(m_startLayout);
     event->accept();
+}
+
+// ---------------------------------------------------------------- class rooms
+
+void TMainFrm::refreshFolderButtons() {
+    const std::u16string* names[] = {&m_settings.bookAname, &m_settings.bookGname,
+                                     &m_settings.bookSname};
+    for (int kind = 0; kind < kFolderKindCount; ++kind) {
+        const QString text = QLines(FolderButtonText(*names[kind]));
+        m_folderGroup->button(kind)->setText(text);
+        m_folderGroup->button(kind)->setAccessibleName(QString(text).replace(u'\n', u' '));
+    }
+}
+
+void TMainFrm::refreshClassHeading() {
+    m_panels.front()->setTitle(Q(ClassPanelHeading(
+        japanese(), m_settings.CRName[static_cast<size_t>(m_settings.ClassRoom)])));
+}
+
+void TMainFrm::ApplyClassRoom() {
+    const int kind = m_settings.CFIndex;
+    if (kind >= 0 && kind < kFolderKindCount) {
+        m_folderGroup->button(kind)->setChecked(true);
+        FolderButtonClick(kind);
+    } else {
+        // No folder is current: no button down, nothing listed until one is pressed.
+        m_folderGroup->setExclusive(false);
+        for (QAbstractButton* button : m_folderGroup->buttons())
+            button->setChecked(false);
+        m_folderGroup->setExclusive(true);
+    }
+    m_panels.front()->setCollapsed(true);
+}
+
+void TMainFrm::FolderButtonClick(int kind) {
+    if (!m_folderGroup->button(kind)->isChecked())
+        return;
+    m_settings.CFIndex = kind;
+    m_currentBookFolder = m_folders.wordBookFolder(m_settings.ClassRoom, kind);
+}
+
+void TMainFrm::ClassOKClick() {
+    m_settings.ClassRoom = 0;
+    for (int i = 0; i < kClassRoomCount; ++i) {
+        if (m_classRadios[static_cast<size_t>(i)]->isChecked())
+            m_settings.ClassRoom = i;
+    }
+    refreshClassHeading();
+    ApplyClassRoom();
 }
 
 // ---------------------------------------------------------------- services

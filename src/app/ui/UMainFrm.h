@@ -11,6 +11,7 @@
 #include <vector>
 
 class QAction;
+class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QFontComboBox;
@@ -49,8 +50,14 @@ public:
     void SwitchToVietnameseLayout();
     void RestoreStartLayout();
     /// Re-captions the whole window in the current language and resets its
-    /// visual state (both text areas are emptied).
-    void applyLanguage();
+    /// visual state (both text areas are emptied). The folder display names
+    /// return to the language's defaults unless `keepFolderNames`.
+    void applyLanguage(bool keepFolderNames = false);
+    /// Makes the current class room effective: its folders, the current
+    /// folder's button and word books.
+    void ApplyClassRoom();
+    /// The word-book folder whose books are listed; empty when none is chosen.
+    const std::filesystem::path& currentBookFolder() const { return m_currentBookFolder; }
     /// When set, closing does not write the settings file.
     void setSaveSettingsOnClose(bool save) { m_saveSettingsOnClose = save; }
 
@@ -71,6 +78,7 @@ private:
     QWidget* buildPadPanel();
     QWidget* buildOptionColumn();
     void buildPages();
+    QWidget* buildWordBookPage();
     void buildStatusBar();
     QAction* makeAction(const char* name, const Caption* caption, const QKeySequence& key,
                         void (TMainFrm::*slot)());
@@ -87,8 +95,12 @@ private:
     void setUnderStretch(bool stretch);
     void updateOptionColumn();
     void refreshTransferIndicator();
+    void refreshFolderButtons();
+    void refreshClassHeading();
 
     // Command handlers.
+    void ClassOKClick();
+    void FolderButtonClick(int kind);
     void ExitExecute();
     void ClearAreaExecute();
     void NumSwitchExecute();
@@ -161,6 +173,8 @@ private:
 
     // Option panel controls.
     std::vector<QRadioButton*> m_classRadios;
+    QButtonGroup* m_folderGroup = nullptr;
+    std::filesystem::path m_currentBookFolder;
     QCheckBox* m_slowPaste = nullptr;
     QCheckBox* m_transClear = nullptr;
     QCheckBox* m_south = nullptr;
