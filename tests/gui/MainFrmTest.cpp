@@ -228,6 +228,45 @@ private slots:
                  QStringLiteral("ティング↗ ヴィック・"));
     }
 
+    void padButtonSlidesThePanelOpenAndClosed() {
+        auto frm = start();
+        auto* panel = find<QWidget>(frm.get(), "PadPanel");
+        find<QPushButton>(frm.get(), "PadButton")->click();
+        QTRY_VERIFY(frm->padPanelOpen());
+        QCOMPARE(panel->height(), frm->height() < 640 ? 150 : 170);
+        QCOMPARE(find<QTabWidget>(frm.get(), "PadPages")->currentIndex(), 1);
+        find<QPushButton>(frm.get(), "PadButton")->click();
+        QTRY_VERIFY(!frm->padPanelOpen());
+        QVERIFY(panel->isHidden());
+    }
+
+    void typingPadAndSpaceButtonTypeIntoTheInput() {
+        auto frm = start();
+        find<QTabWidget>(frm.get(), "PageControl1")->setCurrentIndex(0);
+        auto* memo = find<QPlainTextEdit>(frm.get(), "Memo1");
+        auto* tabs = find<QTabWidget>(frm.get(), "TypingLangTabs");
+        QWidget* lowerPage = tabs->widget(0);
+        auto* space = lowerPage->findChild<QPushButton*>("SpaceBtn");
+        QVERIFY(space->isVisible());
+        QCOMPARE(space->geometry(), QRect(134, 175, 150, 28)); // page control ≥ 220 high
+        memo->setPlainText(QStringLiteral("xin"));
+        memo->moveCursor(QTextCursor::End);
+        space->click();
+        QCOMPARE(memo->toPlainText(), QStringLiteral("xin "));
+
+        // Shift follows only with Caps Lock off.
+        m_fake.keyboard.capsLock = true;
+        memo->setFocus();
+        QTest::keyPress(memo, Qt::Key_Shift, Qt::ShiftModifier);
+        QCOMPARE(tabs->currentIndex(), 0);
+        QTest::keyRelease(memo, Qt::Key_Shift);
+        m_fake.keyboard.capsLock = false;
+        QTest::keyPress(memo, Qt::Key_Shift, Qt::ShiftModifier);
+        QCOMPARE(tabs->currentIndex(), 1);
+        QTest::keyRelease(memo, Qt::Key_Shift);
+        QCOMPARE(tabs->currentIndex(), 0);
+    }
+
     void displayMenuTogglesTheOneLineArea() {
         auto frm = start();
         auto* dispPro = find<QAction>(frm.get(), "DispPro");

@@ -5,6 +5,8 @@
 #include "controls/CollapsePanel.h"
 #include "controls/QtText.h"
 #include "engine/UViet.h"
+#include "input/ui/PadInsert.h"
+#include "input/ui/ULang_PAD.h"
 #include "lib/Utf.h"
 
 #include <algorithm>
@@ -31,6 +33,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTextEdit>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -358,8 +361,10 @@ QWidget* TMainFrm::buildPadPanel() {
     m_padPages->setObjectName(QStringLiteral("PadPages"));
     auto* ipaPage = new QWidget(m_padPages);
     ipaPage->setObjectName(QStringLiteral("IpaPadPage"));
-    auto* vietPage = new QWidget(m_padPages);
-    vietPage->setObjectName(QStringLiteral("VietPadPage"));
+    m_panelPads = new TLang_Tabs(new TLang_Lower1(m_input), new TLang_Upper1(m_input), m_padPages);
+    m_panelPads->setObjectName(QStringLiteral("PanelLangTabs"));
+    m_panelPads->setTabPosition(QTabWidget::West);
+    QWidget* vietPage = m_panelPads;
     m_padPages->addTab(ipaPage, QString());
     m_padPages->addTab(vietPage, QString());
     captioned(caption::PadIpaPage, [this](const QString& t) { m_padPages->setTabText(0, t); });
@@ -372,6 +377,10 @@ QWidget* TMainFrm::buildPadPanel() {
     row->addWidget(m_padMemo);
     m_padPanel->setFixedHeight(1);
     m_padPanel->hide();
+    m_nobiTimer = new QTimer(this);
+    m_nobiTimer->setObjectName(QStringLiteral("NobiTimer"));
+    m_nobiTimer->setInterval(10);
+    connect(m_nobiTimer, &QTimer::timeout, this, &TMainFrm::NobiTimerTimer);
     return m_padPanel;
 }
 
@@ -479,6 +488,7 @@ QWidget* TMainFrm::buildOptionColumn() {
     TCollapsePanel* screen = makePanel("ScreenPanel", &caption::ScreenPanel);
     m_padButton = new QPushButton(QStringLiteral("PAD"), screen->body());
     m_padButton->setObjectName(QStringLiteral("PadButton"));
+    connect(m_padButton, &QPushButton::clicked, this, &TMainFrm::PadButtonClick);
     screen->bodyLayout()->addWidget(m_padButton);
     m_underStretch = makeCheck("UnderStretchCheck", caption::UnderStretch, screen);
     connect(m_underStretch, &QCheckBox::clicked, this, &TMainFrm::UnderStretchClick);
@@ -508,8 +518,9 @@ void TMainFrm::buildPages() {
     auto* typing = new QWidget(m_pages);
     typing->setObjectName(QStringLiteral("TypingPage"));
     auto* typingRow = new QHBoxLayout(typing);
-    auto* padArea = new QWidget(typing);
-    padArea->setObjectName(QStringLiteral("TypingPadArea"));
+    typingRow->setContentsMargins(2, 2, 2, 2);
+    m_typingPads = buildTypingPads(typing);
+    typingRow->addWidget(m_typingPads, 1);
     m_hintMemo = new QPlainTextEdit(typing);
     m_hintMemo->setObjectName(QStringLiteral("HintMemo"));
     m_hintMemo->setReadOnly(true);
@@ -517,7 +528,6 @@ void TMainFrm::buildPages() {
     QFont hintFont = m_hintMemo->font();
     hintFont.setPixelSize(13); // two pixels under the window's font
     m_hintMemo->setFont(hintFont);
-    typingRow->addWidget(padArea, 1);
     typingRow->addWidget(m_hintMemo);
 
     m_pages->addTab(typing, QString());
@@ -533,7 +543,11 @@ void TMainFrm::buildPages() {
     connect(m_pages, &QTabWidget::currentChanged, this, [this](int page) {
         m_sachWord->setEnabled(page != 2);
         m_padButton->setEnabled(page != 2);
+        m_typingPads->setVisible(page != 2);
+        if (page == 0)
+            layoutTypingPads();
     });
+    m_pages->installEventFilter(this);
 }
 
 QWidget* TMainFrm::buildWordBookPage() {
@@ -643,8 +657,13 @@ void TMainFrm::showEvent(QShowEvent* event) {
     setWindowTitle(Q(WindowCaption(japanese())));
     applyOptionStates();
     m_padPanel->hide();
+    for (TLang_Tabs* tabs : {m_typingPads, m_panelPads}) {
+        tabs->InitPads();
+        tabs->ShowLayer(miraku::input::KeyLayer::Lower);
+    }
     ApplyClassRoom();
     m_pages->setCurrentIndex(m_settings.FirstWbFlg ? 1 : 0);
+    layoutTypingPads();
     m_input->setFocus();
 }
 
@@ -720,6 +739,8 @@ bool TMainFrm::eventFilter(QObject* watched, QEvent* event) {
             Edit2Focused();
     } else if (event->type() == QEvent::Resize && watched == m_optionColumn) {
         updateOptionColumn();
+    } else if (event->type() == QEvent::Resize && watched == m_pages) {
+        layoutTypingPads();
     }
     return QMainWindow::eventFilter(watched, event);
 }
@@ -753,6 +774,89 @@ void TMainFrm::closeEvent(QCloseEvent* event) {
         m_platform.keyboard->activeLayout() != m_startLayout)
         m_platform.keyboard->activateLayout(m_startLayout);
     event->accept();
+}
+
+// ---------------------------------------------------------------- pads
+
+TLang_Tabs* TMainFrm::buildTypingPads(QWidget* page) {
+    auto makePage = [this](const char* name, TLang_PAD* pad) {
+        auto* holder = new QWidget;
+        holder->setObjectName(QString::fromLatin1(name));
+        pad->setParent(holder);
+        auto* space = new QPushButton(QStringLiteral("space"), holder);
+        space->setObjectName(QStringLiteral("SpaceBtn"));
+        space->setFocusPolicy(Qt::NoFocus);
+        connect(space, &QPushButton::clicked, this, [this] {
+            m_input->setFocus();
+            miraku::input::ReplaceSelection(m_input, QStringLiteral(" "));
+        });
+        return holder;
+    };
+    auto* lower = new TLang_Lower1(m_input);
+    auto* upper = new TLang_Upper1(m_input);
+    auto* tabs = new TLang_Tabs(makePage("TypingLowerPage", lower), lower,
+                                makePage("TypingUpperPage", upper), upper, page);
+    tabs->setObjectName(QStringLiteral("TypingLangTabs"));
+    tabs->setTabPosition(QTabWidget::West);
+    tabs->WatchShift(m_input);
+    tabs->SetShowsPadQuery([this] { return m_pages->currentIndex() == 0; });
+    tabs->SetCapsLockQuery(
+        [this] { return m_platform.keyboard && m_platform.keyboard->capsLockOn(); });
+    return tabs;
+}
+
+void TMainFrm::layoutTypingPads() {
+    if (!m_typingPads)
+        return;
+    const TypingPadGeometry g = TypingPadLayout(m_pages->height());
+    for (QWidget* page : {m_typingPads->LowerPage(), m_typingPads->UpperPage()}) {
+        auto* pad = page->findChild<TLang_PAD*>();
+        auto* space = page->findChild<QPushButton*>(QStringLiteral("SpaceBtn"));
+        const int width = std::max(page->width() - 4, 145);
+        pad->setGeometry(0, g.padTop, width, g.padHeight);
+        space->setGeometry(TypingPadGeometry::kButtonLeft, g.buttonTop,
+                           TypingPadGeometry::kButtonWidth, g.buttonHeight);
+    }
+}
+
+void TMainFrm::PadButtonClick() {
+    m_padOpening = !m_padOpen;
+    if (m_padOpening) {
+        // The panel opens on the page that serves the field the user is in.
+        const bool ipa = QApplication::focusWidget() == m_pronunciation;
+        m_padPages->setCurrentIndex(ipa ? 0 : 1);
+        m_padPanel->setFixedHeight(1);
+        m_padPanel->show();
+    } else {
+        m_padMemo->clear();
+    }
+    m_nobiTimer->start();
+}
+
+void TMainFrm::NobiTimerTimer() {
+    if (m_padOpening) {
+        const int target = PadPanelTargetHeight(height());
+        const int grown = m_padPanel->height() + 40;
+        if (grown <= target) {
+            m_padPanel->setFixedHeight(grown);
+            return;
+        }
+        m_nobiTimer->stop();
+        m_padPanel->setFixedHeight(target);
+        m_panelPads->LayoutPads();
+        m_padOpen = true;
+        const bool ipa = m_padPages->currentIndex() == 0;
+        (ipa && m_pronunciation->isVisible() ? static_cast<QWidget*>(m_pronunciation) : m_input)
+            ->setFocus();
+        return;
+    }
+    const int shrunk = std::max(m_padPanel->height() - 80, 1);
+    m_padPanel->setFixedHeight(shrunk);
+    if (shrunk == 1) {
+        m_nobiTimer->stop();
+        m_padPanel->hide();
+        m_padOpen = false;
+    }
 }
 
 // ---------------------------------------------------------------- pronunciation
@@ -877,6 +981,8 @@ void TMainFrm::ClearAreaExecute() {
 
 void TMainFrm::NumSwitchExecute() {
     m_numberMode = !m_numberMode;
+    m_typingPads->SetNumberMode(m_numberMode);
+    m_panelPads->SetNumberMode(m_numberMode);
     MemoFocused();
 }
 

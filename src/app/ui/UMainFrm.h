@@ -25,7 +25,10 @@ class QSplitter;
 class QTabWidget;
 class QTableView;
 class QTextEdit;
+class QTimer;
 class QToolButton;
+
+class TLang_Tabs;
 
 namespace miraku {
 
@@ -44,6 +47,8 @@ public:
     const Platform& platform() const { return m_platform; }
     bool japanese() const { return m_settings.JpLocalFlg; }
     bool numberMode() const { return m_numberMode; }
+    /// Whether the pad panel has finished sliding open.
+    bool padPanelOpen() const { return m_padOpen; }
 
     /// Top-left corner for message boxes centred on this window.
     Point messageBoxPosition() const;
@@ -79,6 +84,10 @@ private:
     QWidget* buildOptionColumn();
     void buildPages();
     QWidget* buildWordBookPage();
+    TLang_Tabs* buildTypingPads(QWidget* page);
+    void layoutTypingPads();
+    void PadButtonClick();
+    void NobiTimerTimer();
     void buildStatusBar();
     QAction* makeAction(const char* name, const Caption* caption, const QKeySequence& key,
                         void (TMainFrm::*slot)());
@@ -155,6 +164,11 @@ private:
     QTextEdit* m_richBuffer = nullptr;    // RichBuffer
     QWidget* m_padPanel = nullptr;
     QTabWidget* m_padPages = nullptr;
+    TLang_Tabs* m_panelPads = nullptr;  // Vietnamese page of the pad panel
+    TLang_Tabs* m_typingPads = nullptr; // the Typing page's pads
+    QTimer* m_nobiTimer = nullptr;      // slides the pad panel
+    bool m_padOpen = false;
+    bool m_padOpening = false;
     QPlainTextEdit* m_padMemo = nullptr;
     QWidget* m_optionColumn = nullptr;
     std::vector<TCollapsePanel*> m_panels;
