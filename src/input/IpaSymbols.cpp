@@ -20,7 +20,7 @@ constexpr SymbolInfo kJWedge{u"J wedge", u"ハーチェクつきのJ",
 constexpr SymbolInfo kGlottalStop{u"Glottal stop", u"声門閉鎖音", u"Glottal plosive",
                                   u"のどを一瞬閉じて止める。「アッ」の「ッ」の感じ。声門 破裂音"};
 constexpr SymbolInfo kSuperscriptTheta{u"Superscript theta", u"上つきのシータ",
-                                       u"Dental fricative release/Not IPA", u"歯 摩擦 開放/非IPA"};
+                                       u"Voiceless dental fricative release", u"無声 歯 摩擦 開放"};
 
 // One row per key, sorted by code. Japanese explanations: an optional
 // pronunciation tip for Japanese speakers ending with "。", then the
@@ -184,13 +184,13 @@ constexpr BuiltinSymbol kSymbols[] = {
     {0x02CC, {u"Vertical stroke (inferior)", u"下つきの縦線", u"Secondary stress", u"第二 強勢"}},
     {0x02D0, {u"Length mark", u"長音記号", u"Long", u"前の音を長く伸ばす。長"}},
     {0x02D1, {u"Half-length mark", u"半長音記号", u"Half-long", u"前の音を少しだけ伸ばす。半長"}},
-    {0x02D6, {u"Superscript plus", u"上つきのプラス", u"Advanced", u"前寄り"}},
-    {0x02D7, {u"Superscript minus", u"上つきのマイナス", u"Retracted", u"後ろ寄り"}},
+    {0x02D6, {u"Modifier plus sign", u"修飾記号のプラス", u"Advanced", u"前寄り"}},
+    {0x02D7, {u"Modifier minus sign", u"修飾記号のマイナス", u"Retracted", u"後ろ寄り"}},
     {0x02DE, {u"Right hook", u"右かぎ", u"Rhoticity", u"舌先を反らせて発音する。R音性"}},
     {0x02E0, {u"Superscript gamma", u"上つきのガンマ", u"Velarized", u"舌の奥を持ち上げて発音する。軟口蓋化"}},
     {0x02E1, {u"Superscript L", u"上つきのL", u"Lateral release", u"側面 開放"}},
     {0x02E2, {u"Superscript S", u"上つきのS", u"Alveolar fricative release/Not IPA", u"歯茎 摩擦 開放/非IPA"}},
-    {0x02E3, {u"Superscript X", u"上つきのX", u"Velar fricative release/Not IPA", u"軟口蓋 摩擦 開放/非IPA"}},
+    {0x02E3, {u"Superscript X", u"上つきのX", u"Voiceless velar fricative release", u"無声 軟口蓋 摩擦 開放"}},
     {0x02E4, {u"Superscript reversed glottal stop", u"上つきの左右反転の声門閉鎖音", u"Pharyngealized", u"咽頭化"}},
     {0x02E5, {u"Extra-high tone letter", u"超高調記号", u"Extra high level", u"超高平板"}},
     {0x02E6, {u"High tone letter", u"高調記号", u"High level", u"高平板"}},
@@ -244,7 +244,7 @@ constexpr BuiltinSymbol kSymbols[] = {
     {0x03BB, {u"Lambda", u"ラムダ", u"Voiced alveolar lateral affricate/Not IPA", u"有声 歯茎 側面破擦音/非IPA"}},
     {0x03C7, {u"Chi", u"カイ", u"Voiceless uvular fricative", u"のどの奥で強くこすらせる「ハ」。無声 口蓋垂 摩擦音"}},
     {0x1D1C, {u"Small capital U", u"小型大文字のU", u"Near-close near-back rounded vowel/Not IPA", u"準狭 準後舌 円唇 母音/非IPA"}},
-    {0x1D4A, {u"Superscript schwa", u"上つきのシュワー", u"Mid central vowel release/Not IPA", u"中段 中舌 母音 開放/非IPA"}},
+    {0x1D4A, {u"Superscript schwa", u"上つきのシュワー", u"Mid central vowel release", u"中段 中舌 母音 開放"}},
     {0x1D4F, {u"Superscript K", u"上つきのK", u"Velar release/Not IPA", u"軟口蓋 開放/非IPA"}},
     {0x1D56, {u"Superscript P", u"上つきのP", u"Bilabial release/Not IPA", u"両唇 開放/非IPA"}},
     {0x1D57, {u"Superscript T", u"上つきのT", u"Alveolar release/Not IPA", u"歯茎 開放/非IPA"}},
