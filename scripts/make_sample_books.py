@@ -4,9 +4,10 @@
     scripts/make_sample_books.py            # rewrite the books
     scripts/make_sample_books.py --check    # exit 1 when a book is out of date
 
-Each folder gets one book with Japanese meanings and one with English meanings:
-bookA everyday phrases, bookG fill-in-the-blank grammar questions, bookS basic
-words. Word-book files are UTF-16 LE with byte-order mark, CR LF after every
+Each folder gets books with Japanese meanings and with English meanings:
+bookA everyday phrases (vocabulary building) and situations to answer in
+Vietnamese (composition), bookG fill-in-the-blank grammar questions, bookS
+basic words. Word-book files are UTF-16 LE with byte-order mark, CR LF after every
 line; three header lines (title, group, question type), then one line per word
 with six quoted fields: Vietnamese, IPA (or the question text), Kana, meaning,
 note, result mark.
@@ -71,6 +72,32 @@ PHRASES = [
     ("Giúp tôi với!", "助けてください。", "Help me, please!"),
     ("Vâng.", "はい。", "Yes."),
     ("Không, cảm ơn.", "いいえ、結構です。", "No, thank you."),
+]
+
+# Composition: (answer, Japanese direction, English direction); the meaning
+# comes from PHRASES.
+SITUATIONS = [
+    ("Rất vui được gặp bạn.", "初めて会った人に、会えてうれしいと伝えましょう。",
+     "Tell someone you have just met that you are glad to meet them."),
+    ("Bạn tên là gì?", "相手の名前を尋ねましょう。", "Ask someone's name."),
+    ("Tôi tên là Hoa.", "自分の名前（ホア）を伝えましょう。", "Tell someone that your name is Hoa."),
+    ("Không có gì.", "お礼を言われたので、返事をしましょう。", "Someone has thanked you: answer."),
+    ("Tôi không hiểu.", "相手の言うことがわからないと伝えましょう。",
+     "Say that you do not understand."),
+    ("Xin nói chậm một chút.", "相手の話が速すぎます。ゆっくり話してもらいましょう。",
+     "The other person speaks too fast: ask them to speak more slowly."),
+    ("Bạn nói lại được không?", "もう一度言ってもらいましょう。", "Ask someone to say it again."),
+    ("Cái này bao nhiêu tiền?", "店で品物の値段を尋ねましょう。", "Ask the price of an item in a shop."),
+    ("Đắt quá!", "値段が高すぎると伝えましょう。", "Say that the price is too high."),
+    ("Nhà vệ sinh ở đâu?", "トイレの場所を尋ねましょう。", "Ask where the toilet is."),
+    ("Cho tôi xem thực đơn.", "レストランでメニューを頼みましょう。",
+     "Ask for the menu in a restaurant."),
+    ("Ngon quá!", "料理がとてもおいしいと伝えましょう。", "Say that the food is delicious."),
+    ("Cho tôi tính tiền.", "食事が終わりました。会計を頼みましょう。",
+     "You have finished your meal: ask for the bill."),
+    ("Bây giờ là mấy giờ?", "今何時か尋ねましょう。", "Ask what time it is."),
+    ("Chúc ngủ ngon.", "寝る前のあいさつをしましょう。", "Say good night."),
+    ("Chúc mừng năm mới!", "新年のあいさつをしましょう。", "Wish someone a happy New Year."),
 ]
 
 # (question with a blank, answer, Japanese meaning, English meaning,
@@ -280,6 +307,7 @@ WORDS = [
 
 VB = ("単語理解", "Vocabulary_Building")
 FB = ("空欄補充", "Fill_in_the_Blank")
+CO = ("作文問題", "Composition")
 
 
 def book(title, group, qtype, entries):
@@ -332,6 +360,9 @@ def precomposed(text):
 def books():
     phrases_jp = [(precomposed(v), "", "", jp, "", "") for v, jp, en in PHRASES]
     phrases_en = [(precomposed(v), "", "", en, "", "") for v, jp, en in PHRASES]
+    meanings = {v: (jp, en) for v, jp, en in PHRASES}
+    situations_jp = [(precomposed(v), dj, "", meanings[v][0], "", "") for v, dj, de in SITUATIONS]
+    situations_en = [(precomposed(v), de, "", meanings[v][1], "", "") for v, dj, de in SITUATIONS]
     grammar_jp = [(precomposed(a), precomposed(q), "", jp, nj, "") for q, a, jp, en, nj, ne in GRAMMAR]
     grammar_en = [(precomposed(a), precomposed(q), "", en, ne, "") for q, a, jp, en, nj, ne in GRAMMAR]
     words_jp = [(precomposed(v), "", "", jp, "", "") for v, jp, en in WORDS]
@@ -339,6 +370,9 @@ def books():
     return {
         "bookA/日常会話.utx": book("日常会話", "サンプル", VB[0], phrases_jp),
         "bookA/Everyday_Phrases.utx": book("Everyday Phrases", "Sample", VB[1], phrases_en),
+        "bookA/場面で話そう.utx": book("場面で話そう（作文）", "サンプル", CO[0], situations_jp),
+        "bookA/Speak_in_Situations.utx": book("Speak in Situations (Composition)", "Sample", CO[1],
+                                              situations_en),
         "bookG/基本文法_空欄補充.utx": book("基本文法（空欄補充）", "サンプル", FB[0], grammar_jp),
         "bookG/Basic_Grammar.utx": book("Basic Grammar (Fill in the Blank)", "Sample", FB[1],
                                         grammar_en),

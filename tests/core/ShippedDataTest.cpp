@@ -287,30 +287,38 @@ SampleBook ReadSampleBook(const fs::path& path) {
 } // namespace
 
 TEST(ShippedData, SampleBooksReadCompletelyInBothLanguages) {
-    struct Folder {
-        const char* name;
-        std::u16string type; // English name of the question type
-        std::size_t minimumWords;
-    } folders[] = {
-        {"bookA", u"Vocabulary_Building", 30},
-        {"bookG", u"Fill_in_the_Blank", 15},
-        {"bookS", u"Vocabulary_Building", 100},
+    // Question type (English name) -> fewest words a sample book of it holds.
+    using Kinds = std::map<std::u16string, std::size_t>;
+    const std::pair<const char*, Kinds> folders[] = {
+        {"bookA", {{u"Vocabulary_Building", 30}, {u"Composition", 10}}},
+        {"bookG", {{u"Fill_in_the_Blank", 15}}},
+        {"bookS", {{u"Vocabulary_Building", 100}}},
     };
-    const std::map<std::u16string, std::u16string> japaneseName = {
-        {u"Vocabulary_Building", u"単語理解"}, {u"Fill_in_the_Blank", u"空欄補充"}};
-    for (const Folder& folder : folders) {
-        const fs::path dir = SourceData() / "Shelf" / "Class0" / folder.name;
-        bool japanese = false;
-        bool english = false;
-        for (const fs::directory_entry& entry : fs::directory_iterator(dir)) {
+    const std::map<std::u16string, std::u16string> englishName = {
+        {u"単語理解", u"Vocabulary_Building"},
+        {u"空欄補充", u"Fill_in_the_Blank"},
+        {u"作文問題", u"Composition"}};
+    for (const auto& [folder, kinds] : folders) {
+        std::set<std::pair<std::u16string, bool>> shipped; // (type, Japanese meanings)
+        for (const fs::directory_entry& entry :
+             fs::directory_iterator(SourceData() / "Shelf" / "Class0" / folder)) {
             EXPECT_EQ(entry.path().extension(), ".utx") << entry.path();
             const SampleBook book = ReadSampleBook(entry.path());
-            EXPECT_GE(book.words, folder.minimumWords) << entry.path();
-            EXPECT_EQ(book.type, book.japanese ? japaneseName.at(folder.type) : folder.type)
-                << entry.path();
-            (book.japanese ? japanese : english) = true;
+            const auto japanese = englishName.find(book.type);
+            EXPECT_EQ(japanese != englishName.end(), book.japanese)
+                << entry.path() << ": the question type is named in the meanings' language";
+            const std::u16string type =
+                japanese != englishName.end() ? japanese->second : book.type;
+            const auto kind = kinds.find(type);
+            EXPECT_NE(kind, kinds.end()) << entry.path() << ": question type";
+            if (kind != kinds.end()) {
+                EXPECT_GE(book.words, kind->second) << entry.path();
+            }
+            shipped.insert({type, book.japanese});
         }
-        EXPECT_TRUE(japanese) << folder.name << " has a book with Japanese meanings";
-        EXPECT_TRUE(english) << folder.name << " has a book with English meanings";
+        for (const auto& [type, minimum] : kinds) {
+            EXPECT_EQ(shipped.count({type, true}), 1u) << folder << ": Japanese " << minimum;
+            EXPECT_EQ(shipped.count({type, false}), 1u) << folder << ": English " << minimum;
+        }
     }
 }
