@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -265,6 +266,40 @@ private slots:
         QCOMPARE(tabs->currentIndex(), 1);
         QTest::keyRelease(memo, Qt::Key_Shift);
         QCOMPARE(tabs->currentIndex(), 0);
+    }
+
+    void fontBoxesSetTheInputFont() {
+        auto frm = start();
+        auto* size = find<QComboBox>(frm.get(), "FontSizeBox");
+        size->setCurrentText(QStringLiteral("24"));
+        emit size->textActivated(QStringLiteral("24"));
+        QCOMPARE(frm->settings().MainFontSize, 24);
+        QCOMPARE(find<QPlainTextEdit>(frm.get(), "Memo1")->font().pointSize(), 24);
+        emit size->textActivated(QStringLiteral("huge"));
+        QCOMPARE(frm->settings().MainFontSize, 24);
+        QCOMPARE(size->currentText(), QStringLiteral("24"));
+    }
+
+    void languageStepRecaptionsAndEmptiesTheAreas() {
+        auto frm = start();
+        find<QPlainTextEdit>(frm.get(), "Memo1")->setPlainText(QStringLiteral("abc"));
+        find<QLineEdit>(frm.get(), "Edit2")->setText(QStringLiteral("abc"));
+        find<TCollapsePanel>(frm.get(), "TransferPanel")->setCollapsed(false);
+        frm->settings().JpLocalFlg = false;
+        frm->applyLanguage();
+        QVERIFY(find<QPlainTextEdit>(frm.get(), "Memo1")->toPlainText().isEmpty());
+        QVERIFY(find<QLineEdit>(frm.get(), "Edit2")->text().isEmpty());
+        QVERIFY(find<TCollapsePanel>(frm.get(), "TransferPanel")->isCollapsed());
+        QCOMPARE(find<TCollapsePanel>(frm.get(), "TransferPanel")->title(),
+                 QStringLiteral("Transfer Option"));
+        QCOMPARE(find<QToolButton>(frm.get(), "PhonBtn")->text(), QStringLiteral("Việt\nF7"));
+        QCOMPARE(find<QTabWidget>(frm.get(), "PageControl1")->tabText(2),
+                 QStringLiteral("Training"));
+        QCOMPARE(find<QAction>(frm.get(), "IPA16NCR1")->text(),
+                 QStringLiteral("16 Numeric Character Reference(NCR)  Phonetic Symbol"));
+        QCOMPARE(frm->settings().bookGname, std::u16string(u"bookG"));
+        QCOMPARE(find<QToolButton>(frm.get(), "FolderBtn2")->text(), QStringLiteral("book\nS"));
+        QVERIFY(find<QPlainTextEdit>(frm.get(), "HintMemo")->toPlainText().startsWith("★Hint 1:"));
     }
 
     void displayMenuTogglesTheOneLineArea() {

@@ -307,6 +307,8 @@ QWidget* TMainFrm::buildToolbar() {
     for (int size = 8; size <= 60; ++size)
         m_fontSize->addItem(QString::number(size));
     m_fontSize->setFixedWidth(60);
+    connect(m_fontName, &QFontComboBox::currentFontChanged, this, &TMainFrm::FontNameChange);
+    connect(m_fontSize, &QComboBox::textActivated, this, &TMainFrm::FontSizeChange);
     row->addWidget(m_fontName);
     row->addWidget(m_fontSize);
     return bar;
@@ -621,8 +623,23 @@ void TMainFrm::applyLanguage(bool keepFolderNames) {
     refreshPronunciationFont();
     m_autoPaste->setChecked(m_settings.AutoPasteFlg);
     refreshTransferIndicator();
+    refreshInputFont();
     m_input->clear();
+    m_richBuffer->clear();
     m_pronunciation->clear();
+    {
+        const QSignalBlocker blockName(m_fontName), blockSize(m_fontSize);
+        m_fontName->setCurrentFont(QFont(Q(m_settings.UsrMainFont)));
+        m_fontSize->setCurrentText(QString::number(m_settings.MainFontSize));
+    }
+    QFont listFont = font();
+    if (m_settings.SmallFontFlg)
+        listFont.setPixelSize(listFont.pixelSize() - 2);
+    m_bookList->setFont(listFont);
+    m_wordList->setShowGrid(true);
+    m_padPanel->setFixedHeight(1);
+    m_padPanel->hide();
+    m_padOpen = false;
     m_input->setAccessibleName(Q(caption::VietLanguageName, jp));
     m_pronunciation->setAccessibleName(Q(caption::WordListKana, jp));
     for (size_t i = 0; i + 1 < m_panels.size(); ++i)
@@ -699,11 +716,6 @@ void TMainFrm::applyOptionStates() {
         s.ClassRoom = 0;
     m_classRadios[static_cast<size_t>(s.ClassRoom)]->setChecked(true);
     refreshClassHeading();
-    m_fontName->setCurrentFont(QFont(Q(s.UsrMainFont)));
-    m_fontSize->setCurrentText(QString::number(s.MainFontSize));
-    QFont inputFont(Q(s.UsrMainFont));
-    inputFont.setPointSize(std::clamp(s.MainFontSize, 1, 500));
-    m_input->setFont(inputFont);
 }
 
 void TMainFrm::setUnderStretch(bool stretch) {
@@ -857,6 +869,32 @@ void TMainFrm::NobiTimerTimer() {
         m_padPanel->hide();
         m_padOpen = false;
     }
+}
+
+// ---------------------------------------------------------------- fonts
+
+void TMainFrm::refreshInputFont() {
+    QFont inputFont(Q(m_settings.UsrMainFont));
+    inputFont.setPointSize(std::clamp(m_settings.MainFontSize, 1, 500));
+    m_input->setFont(inputFont);
+    m_richBuffer->setFont(inputFont);
+}
+
+void TMainFrm::FontNameChange(const QFont& font) {
+    m_settings.UsrMainFont = U(font.family());
+    refreshInputFont();
+    m_input->setFocus();
+}
+
+void TMainFrm::FontSizeChange(const QString& text) {
+    bool ok = false;
+    const int size = text.trimmed().toInt(&ok);
+    if (ok && size > 0 && size <= 500)
+        m_settings.MainFontSize = size;
+    else // not a size: the box shows the size kept
+        m_fontSize->setCurrentText(QString::number(m_settings.MainFontSize));
+    refreshInputFont();
+    m_input->setFocus();
 }
 
 // ---------------------------------------------------------------- pronunciation

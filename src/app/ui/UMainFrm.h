@@ -108,6 +108,9 @@ private:
     void refreshClassHeading();
 
     // Command handlers.
+    void refreshInputFont();
+    void FontNameChange(const QFont& font);
+    void FontSizeChange(const QString& text);
     void GetPhonExecute();
     void SpeedButton8Click();
     void Button4Click();
