@@ -54,6 +54,47 @@ inline constexpr Caption HelpMenu{u"ヘルプ(&H)", u"Help(&H)"};
 inline constexpr Caption Help{u"ヘルプ", u"Help"};
 inline constexpr Caption VersionInfo{u"バージョン情報", u"Version Information"};
 
+/// The Transfer Mode menu: a mode code, its menu item's name and caption.
+struct TransferModeItem {
+    int code;
+    const char* objectName;
+    Caption caption;
+};
+inline constexpr TransferModeItem TransferModes[8] = {
+    {0,
+     "MainStandard1",
+     {u"標準転送（リッチテキスト）　ベトナム語", u"Standard Mode(RichText)  Vietnamese"}},
+    {1,
+     "Main16NCR1",
+     {u" 16進 数値文字参照（NCR）　ベトナム語",
+      u"16 Numeric Character Reference(NCR)  Vietnamese"}},
+    {2,
+     "Main10NCR1",
+     {u" 10進 数値文字参照（NCR）　ベトナム語",
+      u"10 Numeric Character Reference(NCR)  Vietnamese"}},
+    {3, "MainUnicodetext1", {u"Unicodeテキスト　ベトナム語", u"Unicode text  Vietnamese"}},
+    {10,
+     "IPAStandard1",
+     {u"標準転送（リッチテキスト）　発音記号", u"Standard Mode(RichText)  Phonetic Symbol"}},
+    {11,
+     "IPA16NCR1",
+     {u" 16進 数値文字参照（NCR）　発音記号",
+      u"16 Numeric Character Reference(NCR)  Phonetic Symbol"}},
+    {12,
+     "IPA10NCR1",
+     {u" 10進 数値文字参照（NCR）　発音記号",
+      u"10 Numeric Character Reference(NCR)  Phonetic Symbol"}},
+    {13, "IPAUnicodetext1", {u"Unicodeテキスト　発音記号", u"Unicode text  Phonetic Symbol"}},
+};
+/// The transfer-mode indicator: the source label and the form box.
+inline constexpr Caption TransferSource[2] = {{u"ベトナム語", u"Vietnamese"},
+                                              {u"発音記号", u"Phonetic Symbol"}};
+inline constexpr Caption TransferForm[4] = {{u"標準 RichText", u"Std RichText"},
+                                            {u"NCR 16進", u"NCR 16"},
+                                            {u"NCR 10進", u"NCR 10"},
+                                            {u"Unicode ﾃｷｽﾄ", u"Unicode Text"}};
+inline constexpr Caption AutoPaste{u"自動", u"Auto"};
+
 // Toolbar, pages and word-book controls.
 inline constexpr Caption ExitButton{u"終了\r\nF1", u"Exit\r\nF1"};
 inline constexpr Caption ClearButton{u"Clear\r\nF2", u"Clear\r\nF2"};

@@ -65,7 +65,7 @@ std::u16string_view OnsetPiece(const SyllableParts& parts, const ReadingOptions&
     if (options.dialect == Dialect::North)
         return kNorthOnsets[parts.onset];
     // In the South h is silent before a w-glide: hoa is read waː.
-    if (parts.IsMedial() && parts.Onset() == u"h")
+    if (parts.IsMedial() && parts.onset == kOnsetH)
         return {};
     if (parts.onset == kOnsetV)
         return options.svIndex >= 0 && options.svIndex <= 2 ? kSouthV[options.svIndex] : kSouthV[0];
@@ -73,17 +73,32 @@ std::u16string_view OnsetPiece(const SyllableParts& parts, const ReadingOptions&
 }
 
 // The southern single vowels of the diphthongs before some finals.
+// Rhyme -> the finals (by first letter) before which it becomes a single vowel.
+struct SingleVowel {
+    std::u16string_view rhyme;
+    std::u16string_view letters;
+    std::u16string_view piece;
+};
+constexpr SingleVowel kSouthernSingleNuclei[] = {
+    {u"iê", u"mpunct", u"i"},
+    {u"yê", u"mpunct", u"i"},
+    {u"uô", u"mi", u"u"},
+    {u"ươ", u"mpiu", u"ɯ"},
+};
+constexpr SingleVowel kSouthernSingleUye = {u"uyê", u"mpunct", u"we"};
+
 std::u16string_view SouthernRhymeBefore(const SyllableParts& parts) {
     const char16_t letter = parts.FinalLetter();
-    const std::u16string_view rhyme = parts.Rhyme();
     if (parts.IsMedial())
-        return rhyme == u"uyê" && Contains(u"mpunct", letter) ? u"we" : u"";
-    if ((rhyme == u"iê" || rhyme == u"yê") && Contains(u"mpunct", letter))
-        return u"i";
-    if (rhyme == u"uô" && Contains(u"mi", letter))
-        return u"u";
-    if (rhyme == u"ươ" && Contains(u"mpiu", letter))
-        return u"ɯ";
+        return parts.rhyme == kMedialUye && Contains(kSouthernSingleUye.letters, letter)
+                   ? kSouthernSingleUye.piece
+                   : u"";
+    if (parts.rhyme >= kDiphthongCount)
+        return {};
+    const std::u16string_view rhyme = parts.Rhyme();
+    for (const SingleVowel& entry : kSouthernSingleNuclei)
+        if (entry.rhyme == rhyme)
+            return Contains(entry.letters, letter) ? entry.piece : u"";
     return {};
 }
 
@@ -118,28 +133,19 @@ bool EndsInAOrE(std::u16string_view rhyme) {
 }
 
 bool IsExactlyIOrE(const SyllableParts& parts) {
-    return !parts.IsMedial() && (parts.Rhyme() == u"i" || parts.Rhyme() == u"ê");
+    return parts.IsNucleus(kNucleusI) || parts.IsNucleus(kNucleusE);
 }
 
 std::u16string_view FinalPiece(const SyllableParts& parts, Dialect dialect) {
     if (parts.IsOpen())
         return {};
-    const std::u16string_view final = parts.Final();
     if (dialect == Dialect::North) {
-        if (EndsInAOrE(parts.Rhyme())) {
-            if (final == u"ch")
-                return u"ic";
-            if (final == u"nh")
-                return u"iɲ";
-        }
+        if ((parts.final == kFinalCh || parts.final == kFinalNh) && EndsInAOrE(parts.Rhyme()))
+            return parts.final == kFinalCh ? u"ic" : u"iɲ";
         return kNorthFinals[parts.final];
     }
-    if (IsExactlyIOrE(parts)) {
-        if (final == u"t")
-            return u"t";
-        if (final == u"n")
-            return u"n";
-    }
+    if ((parts.final == kFinalT || parts.final == kFinalN) && IsExactlyIOrE(parts))
+        return parts.final == kFinalT ? u"t" : u"n";
     return kSouthFinals[parts.final];
 }
 

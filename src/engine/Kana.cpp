@@ -2,6 +2,8 @@
 
 #include "engine/KanaTables.h"
 
+#include <algorithm>
+
 namespace miraku::viet {
 
 namespace {
@@ -24,8 +26,9 @@ constexpr std::u16string_view kUyeChoiceLetters = u"mpunct";
 class Buffer {
 public:
     void Append(std::u16string_view text) {
-        for (const char16_t c : text)
-            Append(c);
+        const std::size_t count = std::min(text.size(), kCapacity - m_size);
+        text.copy(m_chars + m_size, count);
+        m_size += count;
     }
     void Append(char16_t c) {
         if (m_size < kCapacity)
@@ -42,6 +45,8 @@ public:
     std::size_t Size() const { return m_size; }
     /// Each "ィィ" becomes "ィ", leftmost first, without overlaps.
     void CollapseDoubleSmallI() {
+        if (View().find(kSmallI) == std::u16string_view::npos)
+            return;
         std::size_t kept = 0;
         for (std::size_t i = 0; i < m_size; ++i) {
             m_chars[kept++] = m_chars[i];
@@ -117,10 +122,11 @@ std::u16string_view VowelPart(const SyllableParts& parts, const ReadingOptions& 
 std::u16string_view FinalPart(const SyllableParts& parts, Dialect dialect) {
     if (parts.IsOpen())
         return {};
-    const std::u16string_view rhyme = parts.IsMedial() ? std::u16string_view() : parts.Rhyme();
     if (dialect == Dialect::North)
-        return kana::kNorthFinals[parts.final][rhyme == u"a" || rhyme == u"ê" ? 1 : 0];
-    return kana::kSouthFinals[parts.final][rhyme == u"i" || rhyme == u"ê" ? 1 : 0];
+        return kana::kNorthFinals[parts.final]
+                                 [parts.IsNucleus(kNucleusA) || parts.IsNucleus(kNucleusE)];
+    return kana::kSouthFinals[parts.final]
+                             [parts.IsNucleus(kNucleusI) || parts.IsNucleus(kNucleusE)];
 }
 
 } // namespace

@@ -140,23 +140,6 @@ private:
 
 } // namespace
 
-int ToneOfMark(char16_t c) {
-    switch (c) {
-    case kGraveMark:
-        return 2;
-    case kHookAboveMark:
-        return 3;
-    case kTildeMark:
-        return 4;
-    case kAcuteMark:
-        return 5;
-    case kDotBelowMark:
-        return 6;
-    default:
-        return 0;
-    }
-}
-
 std::u16string ComposeToneMarks(std::u16string_view text) {
     std::u16string out;
     out.reserve(text.size());
@@ -250,8 +233,9 @@ std::u16string PrepareForReading(std::u16string_view text) {
         ++begin;
     while (end > begin && IsTrimmed(text[end - 1]))
         --end;
-    std::u16string out;
-    out.reserve(end - begin + (end - begin) / 4);
+    // Each character gives at most two: a base letter and its mark.
+    std::u16string out(2 * (end - begin), u'\0');
+    char16_t* next = out.data();
     for (std::size_t i = begin; i < end; ++i) {
         char16_t c = text[i];
         char16_t mark = 0;
@@ -261,10 +245,11 @@ std::u16string PrepareForReading(std::u16string_view text) {
         }
         c = Lower(c);
         if (!IsStripped(c))
-            out += c;
+            *next++ = c;
         if (mark != 0)
-            out += mark;
+            *next++ = mark;
     }
+    out.resize(static_cast<std::size_t>(next - out.data()));
     return out;
 }
 

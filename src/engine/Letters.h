@@ -15,7 +15,24 @@ inline constexpr char16_t kAcuteMark = 0x0301;     // tone 5
 inline constexpr char16_t kDotBelowMark = 0x0323;  // tone 6
 
 /// The tone number (2-6) of a combining tone mark, 0 for any other character.
-int ToneOfMark(char16_t c);
+inline int ToneOfMark(char16_t c) {
+    if (c < kGraveMark || c > kDotBelowMark)
+        return 0;
+    switch (c) {
+    case kGraveMark:
+        return 2;
+    case kHookAboveMark:
+        return 3;
+    case kTildeMark:
+        return 4;
+    case kAcuteMark:
+        return 5;
+    case kDotBelowMark:
+        return 6;
+    default:
+        return 0;
+    }
+}
 
 /// Base letter + combining tone mark -> precomposed tone letter; every other
 /// character (also a mark after anything else) stays.

@@ -34,30 +34,31 @@ struct WordBuffers {
 bool AppendSpecialWord(std::u16string_view word, int tone, Dialect dialect, Reading& lines) {
     if (word.size() < 2 || word.size() > 4)
         return false;
-    if (word == u"liên" && dialect == Dialect::South) {
+    if (word[0] == u'l' && word == u"liên" && dialect == Dialect::South) {
         lines.ipa += u"li";
         if (const char16_t mark = IpaToneMark(tone))
             lines.ipa += mark;
         lines.ipa += u"en";
-        if (tone == 4)
+        if (tone == 4) {
             lines.kana += u"リエ~ン";
-        else if (const char16_t sign = KanaToneSign(tone))
-            (lines.kana += u"リエン") += sign;
-        else
+        } else {
             lines.kana += u"リエン";
+            if (const char16_t sign = KanaToneSign(tone))
+                lines.kana += sign;
+        }
         return true;
     }
-    if (word == u"alô") {
+    if (word[0] == u'a' && word == u"alô") {
         lines.ipa += u"aloː";
         lines.kana += u"アロー";
         return true;
     }
-    if (word == u"oan" && tone == 5) {
+    if (word[0] == u'o' && word == u"oan" && tone == 5) {
         lines.ipa += u"o\u0301an";
         lines.kana += u"オアン↗";
         return true;
     }
-    if (word == u"oe" && tone == 6) {
+    if (word[0] == u'o' && word == u"oe" && tone == 6) {
         lines.ipa += u"o\u0323ɛ";
         lines.kana += u"オエ・";
         return true;
@@ -65,30 +66,38 @@ bool AppendSpecialWord(std::u16string_view word, int tone, Dialect dialect, Read
     return false;
 }
 
+bool IsForeignLetter(char16_t c) {
+    return c == u'f' || c == u'j' || c == u'w' || c == u'z';
+}
+
 void ReadWord(std::u16string_view word, const ReadingOptions& options, WordBuffers& buffers,
               Reading& lines) {
+    // One pass: the toneless word, its tone, and whether it holds a letter
+    // that Vietnamese does not write.
     std::u16string& toneless = buffers.toneless;
-    toneless.clear();
+    toneless.resize(word.size());
+    char16_t* next = toneless.data();
     int tone = 1;
+    bool foreign = false;
     for (const char16_t c : word) {
-        if (const int t = ToneOfMark(c))
+        if (const int t = ToneOfMark(c)) {
             tone = t;
-        else
-            toneless += c;
+        } else {
+            *next++ = c;
+            foreign = foreign || IsForeignLetter(c);
+        }
     }
-    if (!IsVietnameseSpelling(toneless)) {
+    toneless.resize(static_cast<std::size_t>(next - toneless.data()));
+    if (foreign) {
         lines.ipa += toneless;
         lines.kana += toneless;
         return;
     }
     if (AppendSpecialWord(toneless, tone, options.dialect, lines))
         return;
-    detail::AdjustGiTo(toneless, buffers.adjusted);
-    std::u16string_view spelling = buffers.adjusted;
-    if (options.dialect == Dialect::North) {
-        detail::MergeNorthernRhymesTo(spelling, buffers.merged);
-        spelling = buffers.merged;
-    }
+    std::u16string_view spelling = detail::AdjustGi(toneless, buffers.adjusted);
+    if (options.dialect == Dialect::North)
+        spelling = detail::MergeNorthernRhymes(spelling, buffers.merged);
     if (const std::optional<SyllableParts> parts = AnalyseSyllable(spelling, tone)) {
         detail::AppendIpa(*parts, options, lines.ipa);
         detail::AppendKana(*parts, options, lines.kana);

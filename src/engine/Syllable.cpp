@@ -2,6 +2,8 @@
 
 #include "engine/Letters.h"
 
+#include <cstdint>
+
 namespace miraku::viet {
 
 namespace {
@@ -13,12 +15,55 @@ constexpr std::u16string_view kGiBeforeFinal[8] = {u"gich", u"ging", u"ginh", u"
 constexpr std::u16string_view kGiiBeforeFinal[8] = {u"giich", u"giing", u"giinh", u"giip",
                                                     u"giit",  u"giic",  u"giim",  u"giin"};
 
+// The entries of each list grouped by first letter, in list order, so a
+// match tries only the few spellings that can fit.
+constexpr int kLetterKeys = 0x80 + 7;
+constexpr int kMaxPerLetter = 6;
+using LetterIndex = std::array<std::array<std::int8_t, kMaxPerLetter>, kLetterKeys>;
+
+constexpr int LetterKey(char16_t c) {
+    if (c < 0x80)
+        return c;
+    constexpr std::u16string_view kOthers = u"đăâêôơư";
+    const std::size_t at = kOthers.find(c);
+    return at == std::u16string_view::npos ? kNone : static_cast<int>(0x80 + at);
+}
+
+template <std::size_t N>
+constexpr LetterIndex BuildLetterIndex(const std::array<std::u16string_view, N>& list) {
+    LetterIndex index{};
+    for (auto& slots : index)
+        slots.fill(-1);
+    for (std::size_t i = 0; i < N; ++i) {
+        auto& slots = index[LetterKey(list[i][0])];
+        std::size_t free = 0;
+        while (slots[free] != -1)
+            ++free;
+        slots[free] = static_cast<std::int8_t>(i);
+    }
+    return index;
+}
+
+constexpr LetterIndex kOnsetIndex = BuildLetterIndex(kOnsets);
+constexpr LetterIndex kMedialIndex = BuildLetterIndex(kMedials);
+constexpr LetterIndex kNucleusIndex = BuildLetterIndex(kNuclei);
+constexpr LetterIndex kFinalIndex = BuildLetterIndex(kFinals);
+
 // Index of the first spelling in `list` that `text` begins with, or kNone.
 template <std::size_t N>
-int FirstPrefix(const std::array<std::u16string_view, N>& list, std::u16string_view text) {
-    for (std::size_t i = 0; i < N; ++i)
-        if (text.starts_with(list[i]))
-            return static_cast<int>(i);
+int FirstPrefix(const std::array<std::u16string_view, N>& list, const LetterIndex& index,
+                std::u16string_view text) {
+    if (text.empty())
+        return kNone;
+    const int key = LetterKey(text[0]);
+    if (key == kNone)
+        return kNone;
+    for (const std::int8_t entry : index[key]) {
+        if (entry < 0)
+            break;
+        if (text.starts_with(list[entry]))
+            return entry;
+    }
     return kNone;
 }
 
@@ -31,81 +76,75 @@ bool IsVietnameseSpelling(std::u16string_view word) {
     return true;
 }
 
-void detail::AdjustGiTo(std::u16string_view word, std::u16string& out) {
-    out.clear();
-    if (word.find(u"gi") == std::u16string_view::npos) {
-        out.assign(word);
-        return;
-    }
-    if (AppendReplaced(out, word, u"giê", u"giiê"))
-        return;
-    if (word == u"gi") {
-        out.assign(u"gii");
-        return;
-    }
+std::u16string_view detail::AdjustGi(std::u16string_view word, std::u16string& buffer) {
+    if (word.find(u"gi") == std::u16string_view::npos)
+        return word;
+    buffer.clear();
+    if (AppendReplaced(buffer, word, u"giê", u"giiê"))
+        return buffer;
+    if (word == u"gi")
+        return u"gii";
     for (std::size_t i = 0; i < std::size(kGiBeforeFinal); ++i) {
-        out.clear();
-        if (AppendReplaced(out, word, kGiBeforeFinal[i], kGiiBeforeFinal[i]))
-            return;
+        buffer.clear();
+        if (AppendReplaced(buffer, word, kGiBeforeFinal[i], kGiiBeforeFinal[i]))
+            return buffer;
     }
+    return word;
 }
 
-void detail::MergeNorthernRhymesTo(std::u16string_view word, std::u16string& out) {
-    out.clear();
-    if (word.find(u'ư') == std::u16string_view::npos) {
-        out.assign(word);
-        return;
-    }
+std::u16string_view detail::MergeNorthernRhymes(std::u16string_view word, std::u16string& buffer) {
+    if (word.find(u'ư') == std::u16string_view::npos)
+        return word;
     // ươu -> iêu, then ưu -> iu. Neither replacement can create or cut an
     // occurrence of the other spelling, so one pass trying both does the same.
+    buffer.clear();
     for (std::size_t i = 0; i < word.size();) {
         const std::u16string_view rest = word.substr(i);
         if (rest.starts_with(u"ươu")) {
-            out += u"iêu";
+            buffer += u"iêu";
             i += 3;
         } else if (rest.starts_with(u"ưu")) {
-            out += u"iu";
+            buffer += u"iu";
             i += 2;
         } else {
-            out += word[i++];
+            buffer += word[i++];
         }
     }
+    return buffer;
 }
 
 std::u16string AdjustGi(std::u16string_view word) {
-    std::u16string out;
-    detail::AdjustGiTo(word, out);
-    return out;
+    std::u16string buffer;
+    return std::u16string(detail::AdjustGi(word, buffer));
 }
 
 std::u16string MergeNorthernRhymes(std::u16string_view word) {
-    std::u16string out;
-    detail::MergeNorthernRhymesTo(word, out);
-    return out;
+    std::u16string buffer;
+    return std::u16string(detail::MergeNorthernRhymes(word, buffer));
 }
 
 std::optional<SyllableParts> AnalyseSyllable(std::u16string_view word, int tone) {
     SyllableParts parts;
     parts.tone = tone;
-    parts.onset = FirstPrefix(kOnsets, word);
+    parts.onset = FirstPrefix(kOnsets, kOnsetIndex, word);
     std::u16string_view rest = word;
     if (parts.HasOnset()) {
         rest.remove_prefix(kOnsets[parts.onset].size());
         if (rest.empty())
             return std::nullopt;
-        parts.rhyme = FirstPrefix(kMedials, rest);
+        parts.rhyme = FirstPrefix(kMedials, kMedialIndex, rest);
         if (parts.rhyme != kNone)
             parts.rhymeKind = RhymeKind::Medial;
     }
     if (!parts.IsMedial()) {
-        parts.rhyme = FirstPrefix(kNuclei, rest);
+        parts.rhyme = FirstPrefix(kNuclei, kNucleusIndex, rest);
         if (parts.rhyme == kNone)
             return std::nullopt;
     }
     rest.remove_prefix(parts.Rhyme().size());
     if (rest.empty())
         return parts;
-    parts.final = FirstPrefix(kFinals, rest);
+    parts.final = FirstPrefix(kFinals, kFinalIndex, rest);
     if (parts.final == kNone || rest.size() != kFinals[parts.final].size())
         return std::nullopt;
     return parts;

@@ -26,11 +26,30 @@ inline constexpr std::array<std::u16string_view, 12> kFinals = {
     u"ch", u"ng", u"nh", u"p", u"t", u"c", u"m", u"n", u"i", u"y", u"u", u"o"};
 
 inline constexpr int kNone = -1;
-/// Onset index of v, whose reading depends on the southern v option.
-inline constexpr int kOnsetV = 26;
-/// Number of diphthongs at the head of kNuclei, and the medial cluster uyê.
+
+/// The index of a spelling in one of the lists, kNone when missing.
+template <std::size_t N>
+constexpr int SpellingIndex(const std::array<std::u16string_view, N>& list,
+                            std::u16string_view spelling) {
+    for (std::size_t i = 0; i < N; ++i)
+        if (list[i] == spelling)
+            return static_cast<int>(i);
+    return kNone;
+}
+
+/// Entries the reading rules test by name.
+inline constexpr int kOnsetH = SpellingIndex(kOnsets, u"h");
+inline constexpr int kOnsetV = SpellingIndex(kOnsets, u"v");
+inline constexpr int kMedialUye = SpellingIndex(kMedials, u"uyê");
+inline constexpr int kNucleusA = SpellingIndex(kNuclei, u"a");
+inline constexpr int kNucleusE = SpellingIndex(kNuclei, u"ê");
+inline constexpr int kNucleusI = SpellingIndex(kNuclei, u"i");
+inline constexpr int kFinalCh = SpellingIndex(kFinals, u"ch");
+inline constexpr int kFinalNh = SpellingIndex(kFinals, u"nh");
+inline constexpr int kFinalT = SpellingIndex(kFinals, u"t");
+inline constexpr int kFinalN = SpellingIndex(kFinals, u"n");
+/// The diphthongs ia, iê, yê, ua, uô, ưa, ươ head the nucleus list.
 inline constexpr int kDiphthongCount = 7;
-inline constexpr int kMedialUye = 0;
 
 enum class RhymeKind { Nucleus, Medial };
 
@@ -52,6 +71,7 @@ struct SyllableParts {
     std::u16string_view Final() const { return IsOpen() ? std::u16string_view() : kFinals[final]; }
     /// First letter of the final, 0 in an open syllable.
     char16_t FinalLetter() const { return IsOpen() ? char16_t(0) : kFinals[final][0]; }
+    bool IsNucleus(int index) const { return !IsMedial() && rhyme == index; }
     /// The seven diphthongs and uyê: the rhymes that carry two vowel letters.
     bool HasTwoLetterRhyme() const {
         return IsMedial() ? rhyme == kMedialUye : rhyme < kDiphthongCount;
@@ -74,8 +94,9 @@ std::optional<SyllableParts> AnalyseSyllable(std::u16string_view word, int tone)
 
 namespace miraku::viet::detail {
 
-/// AdjustGi and MergeNorthernRhymes writing into a buffer the caller reuses.
-void AdjustGiTo(std::u16string_view word, std::u16string& out);
-void MergeNorthernRhymesTo(std::u16string_view word, std::u16string& out);
+/// AdjustGi and MergeNorthernRhymes for the reader: the word itself when it
+/// does not change, else the changed word, written into a buffer the caller reuses.
+std::u16string_view AdjustGi(std::u16string_view word, std::u16string& buffer);
+std::u16string_view MergeNorthernRhymes(std::u16string_view word, std::u16string& buffer);
 
 } // namespace miraku::viet::detail

@@ -48,3 +48,17 @@ TEST(InstanceLock, OneHolderAndFreedByAKilledProcess) {
     ::close(ready[0]);
     ::close(ready[1]);
 }
+
+TEST(Placement, TypingPadsFollowThePageControlHeight) {
+    const TypingPadGeometry low = TypingPadLayout(219);
+    EXPECT_EQ(low.padTop, 2);
+    EXPECT_EQ(low.padHeight, 123);
+    EXPECT_EQ(low.buttonHeight, 24);
+    EXPECT_EQ(low.buttonTop, 127);
+    const TypingPadGeometry high = TypingPadLayout(220);
+    EXPECT_EQ(high.padTop, 16);
+    EXPECT_EQ(high.padHeight, 153);
+    EXPECT_EQ(high.buttonTop, 175);
+    EXPECT_EQ(PadPanelTargetHeight(639), 150);
+    EXPECT_EQ(PadPanelTargetHeight(640), 170);
+}
