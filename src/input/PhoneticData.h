@@ -93,8 +93,10 @@ using PhoneticTable = std::vector<TPhonet>;
 
 /// The outcome of loading the phonetic table.
 struct PhoneticLoad {
-    PhoneticTable table;  ///< empty when a file is missing or on an error
-    std::u16string error; ///< a conversion error that ended the load
+    PhoneticTable table; ///< empty when a file is missing or on an error
+    /// A conversion error that ended the load, to be shown to the user; the
+    /// load did not complete, so the caller keeps the table it had.
+    std::u16string error;
     explicit operator bool() const { return error.empty(); }
 };
 

@@ -76,8 +76,8 @@ std::u16string DecodeWordBookText(std::string_view bytes) {
     return DecodeUtf16(bytes, false);
 }
 
-/// A line break left raw in a field would split the word's line in two, so any
-/// that reaches the writer is stored as "#$0D" like a typed one.
+/// A line break left raw in a header line or a field would split its line in
+/// two: a field stores it as "#$0D" like a typed one, a header line as a space.
 std::u16string WithoutRawLineBreaks(std::u16string text, std::u16string_view replacement) {
     if (text.find_first_of(u"\r\n") == std::u16string::npos)
         return text;

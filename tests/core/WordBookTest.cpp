@@ -110,6 +110,10 @@ TEST(WordBookFile, WordLineLayout) {
               u"\"a#$22b\",\"i\",\"k\",\"say #$22x#$22\",\"n#$22\",\"1\"");
     EXPECT_EQ(FormatWordLine(quoted, 0),
               u"\"a#$22b\",\"i\",\"k\",\"say #$22x#$22\",\"n#$22\",\"\"");
+    // A quote read into the result mark from "#$22" cannot end the field early.
+    const WordEntry oddMark{1, u"v", u"", u"", u"", u"", u"1\"x"};
+    EXPECT_EQ(FormatWordLine(oddMark, 1), u"\"v\",\"\",\"\",\"\",\"\",\"1#$22x\"");
+    EXPECT_EQ(ParseWordLine(FormatWordLine(oddMark, 1), 1)->Sub, u"1\"x");
 }
 
 TEST(WordBookFile, CanonicalFileReadsAndWritesBackByteForByte) {
