@@ -162,7 +162,7 @@ void detail::AppendKana(const SyllableParts& parts, const ReadingOptions& option
             reading.Append(sign);
     }
     reading.CollapseDoubleSmallI();
-    out += reading.View();
+    AppendShort(out, reading.View());
 }
 
 char16_t KanaToneSign(int tone) {

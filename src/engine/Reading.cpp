@@ -79,13 +79,19 @@ void ReadWord(std::u16string_view word, const ReadingOptions& options, WordBuffe
     char16_t* next = toneless.data();
     int tone = 1;
     bool foreign = false;
+    bool gi = false;    // AdjustGi has something to look at
+    bool uHorn = false; // so has MergeNorthernRhymes
+    char16_t previous = 0;
     for (const char16_t c : word) {
         if (const int t = ToneOfMark(c)) {
             tone = t;
-        } else {
-            *next++ = c;
-            foreign = foreign || IsForeignLetter(c);
+            continue;
         }
+        *next++ = c;
+        foreign = foreign || IsForeignLetter(c);
+        gi = gi || (previous == u'g' && c == u'i');
+        uHorn = uHorn || c == u'ư';
+        previous = c;
     }
     toneless.resize(static_cast<std::size_t>(next - toneless.data()));
     if (foreign) {
@@ -95,8 +101,10 @@ void ReadWord(std::u16string_view word, const ReadingOptions& options, WordBuffe
     }
     if (AppendSpecialWord(toneless, tone, options.dialect, lines))
         return;
-    std::u16string_view spelling = detail::AdjustGi(toneless, buffers.adjusted);
-    if (options.dialect == Dialect::North)
+    std::u16string_view spelling = toneless;
+    if (gi)
+        spelling = detail::AdjustGi(spelling, buffers.adjusted);
+    if (uHorn && options.dialect == Dialect::North)
         spelling = detail::MergeNorthernRhymes(spelling, buffers.merged);
     if (const std::optional<SyllableParts> parts = AnalyseSyllable(spelling, tone)) {
         detail::AppendIpa(*parts, options, lines.ipa);
@@ -109,8 +117,9 @@ void ReadWord(std::u16string_view word, const ReadingOptions& options, WordBuffe
 
 Reading ReadText(std::u16string_view prepared, const ReadingOptions& options) {
     Reading lines;
-    lines.ipa.reserve(prepared.size() + prepared.size() / 2);
-    lines.kana.reserve(prepared.size() + prepared.size() / 2);
+    // Readings are seldom longer than twice their words: one allocation each.
+    lines.ipa.reserve(2 * prepared.size());
+    lines.kana.reserve(2 * prepared.size());
     WordBuffers buffers;
     for (std::size_t i = 0; i < prepared.size();) {
         if (IsSeparator(prepared[i])) {
