@@ -261,22 +261,25 @@ std::u16string PrepareForReading(std::u16string_view text) {
         ++begin;
     while (end > begin && IsTrimmed(text[end - 1]))
         --end;
-    // Each character gives at most two: a base letter and its mark.
-    std::u16string out(2 * (end - begin), u'\0');
-    char16_t* next = out.data();
+    // Most characters give one, a tone letter two: start with some room and
+    // grow when a long run of tone letters needs more.
+    std::u16string out(end - begin + (end - begin) / 4 + 2, u'\0');
+    std::size_t size = 0;
     for (std::size_t i = begin; i < end; ++i) {
+        if (out.size() - size < 2)
+            out.resize(2 * out.size());
         const char16_t c = text[i];
         if (c >= kEndPrepared) {
-            *next++ = c;
+            out[size++] = c;
             continue;
         }
         const Prepared& prepared = kPrepared[c];
         if (prepared.letter != 0 || c == 0)
-            *next++ = prepared.letter;
+            out[size++] = prepared.letter;
         if (prepared.mark != 0)
-            *next++ = prepared.mark;
+            out[size++] = prepared.mark;
     }
-    out.resize(static_cast<std::size_t>(next - out.data()));
+    out.resize(size);
     return out;
 }
 
