@@ -37,7 +37,7 @@ struct WordBuffers {
 bool AppendSpecialWord(std::u16string_view word, int tone, Dialect dialect, Reading& lines) {
     if (word.size() < 2 || word.size() > 4)
         return false;
-    if (word[0] == u'l' && word == u"liên" && dialect == Dialect::South) {
+    if (word == u"liên" && dialect == Dialect::South) {
         lines.ipa += u"li";
         if (const char16_t mark = IpaToneMark(tone))
             lines.ipa += mark;
@@ -51,17 +51,17 @@ bool AppendSpecialWord(std::u16string_view word, int tone, Dialect dialect, Read
         }
         return true;
     }
-    if (word[0] == u'a' && word == u"alô") {
+    if (word == u"alô") {
         lines.ipa += u"aloː";
         lines.kana += u"アロー";
         return true;
     }
-    if (word[0] == u'o' && word == u"oan" && tone == 5) {
+    if (word == u"oan" && tone == 5) {
         lines.ipa += u"o\u0301an";
         lines.kana += u"オアン↗";
         return true;
     }
-    if (word[0] == u'o' && word == u"oe" && tone == 6) {
+    if (word == u"oe" && tone == 6) {
         lines.ipa += u"o\u0323ɛ";
         lines.kana += u"オエ・";
         return true;
