@@ -1,0 +1,55 @@
+#include "controls/CollapsePanel.h"
+
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace miraku {
+
+TCollapsePanel::TCollapsePanel(QWidget* parent)
+    : QWidget(parent), m_heading(new QToolButton(this)), m_body(new QWidget(this)),
+      m_bodyLayout(new QVBoxLayout(m_body)) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    m_heading->setObjectName(QStringLiteral("heading"));
+    m_heading->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    m_heading->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    m_heading->setAutoRaise(false);
+    m_heading->setArrowType(Qt::RightArrow);
+    QFont headingFont = m_heading->font();
+    headingFont.setPixelSize(12);
+    m_heading->setFont(headingFont);
+    m_bodyLayout->setContentsMargins(6, 4, 6, 4);
+    m_bodyLayout->setSpacing(3);
+    layout->addWidget(m_heading);
+    layout->addWidget(m_body);
+    m_body->setVisible(false);
+    connect(m_heading, &QToolButton::clicked, this, [this] { setCollapsed(!isCollapsed()); });
+}
+
+void TCollapsePanel::setTitle(const QString& title) {
+    m_heading->setText(title);
+    m_heading->setAccessibleName(title);
+}
+
+QString TCollapsePanel::title() const {
+    return m_heading->text();
+}
+
+bool TCollapsePanel::isCollapsed() const {
+    return m_body->isHidden();
+}
+
+void TCollapsePanel::setCollapsed(bool collapsed) {
+    if (collapsed == isCollapsed())
+        return;
+    m_body->setVisible(!collapsed);
+    m_heading->setArrowType(collapsed ? Qt::RightArrow : Qt::DownArrow);
+    emit collapsedChanged(collapsed);
+}
+
+int TCollapsePanel::collapsedHeight() const {
+    return m_heading->sizeHint().height();
+}
+
+} // namespace miraku

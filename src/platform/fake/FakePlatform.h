@@ -1,0 +1,65 @@
+#pragma once
+// Recording fakes of the platform services, for tests: they keep a log of
+// what was asked of them and answer from scripted replies.
+#include "platform/Platform.h"
+
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace miraku {
+
+class FakeDialogs : public IDialogs {
+public:
+    struct Shown {
+        MessageKind kind;
+        std::u16string text;
+        std::optional<Point> position;
+    };
+    std::vector<Shown> shown;
+    std::deque<MessageButton> answers;             ///< next replies; default Yes/Ok
+    std::deque<std::filesystem::path> fileAnswers; ///< next file dialog replies; empty = cancel
+
+    MessageButton messageBox(MessageKind kind, const std::u16string& text, const std::u16string&,
+                             std::optional<Point> position = std::nullopt) override;
+    std::optional<std::filesystem::path> openFileName(const std::u16string&,
+                                                      const std::filesystem::path&,
+                                                      const std::u16string&) override;
+    std::optional<std::filesystem::path> saveFileName(const std::u16string&,
+                                                      const std::filesystem::path&,
+                                                      const std::u16string&) override;
+
+private:
+    std::optional<std::filesystem::path> nextFile();
+};
+
+class FakeKeyboard : public IKeyboard {
+public:
+    std::u16string active = u"us";
+    std::vector<std::u16string> layouts = {u"us", u"vn"};
+    std::vector<std::u16string> activations; ///< every activateLayout call
+    bool capsLock = false;
+
+    std::u16string activeLayout() override { return active; }
+    bool activateLayout(const std::u16string& name) override;
+    std::u16string vietnameseLayout() override;
+    bool capsLockOn() override { return capsLock; }
+};
+
+class FakeShell : public IShell {
+public:
+    std::vector<std::filesystem::path> opened;
+    bool openDocument(const std::filesystem::path& file) override {
+        opened.push_back(file);
+        return true;
+    }
+};
+
+struct FakePlatform {
+    FakeDialogs dialogs;
+    FakeKeyboard keyboard;
+    FakeShell shell;
+    Platform platform() { return {&dialogs, &keyboard, &shell}; }
+};
+
+} // namespace miraku

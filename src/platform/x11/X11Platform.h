@@ -1,0 +1,20 @@
+#pragma once
+// The services of the running program on a Linux desktop.
+#include "platform/x11/DesktopShell.h"
+#include "platform/x11/QtDialogs.h"
+#include "platform/x11/XkbLayouts.h"
+
+namespace miraku {
+
+/// Owns the real implementations; create it after the QApplication.
+class X11Platform {
+public:
+    Platform platform() { return {&m_dialogs, &m_keyboard, &m_shell}; }
+
+private:
+    QtDialogs m_dialogs;
+    XkbLayouts m_keyboard;
+    DesktopShell m_shell;
+};
+
+} // namespace miraku

@@ -1,0 +1,317 @@
+// The main window's frame, driven through its widgets with recording fakes.
+#include "app/ui/UMainFrm.h"
+#include "controls/CollapsePanel.h"
+#include "platform/fake/FakePlatform.h"
+#include "support/TempDir.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+#include <memory>
+
+using namespace miraku;
+namespace fs = std::filesystem;
+
+class MainFrmTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::TempProfile> m_profile;
+    DataFolders m_folders;
+    FakePlatform m_fake;
+
+    std::unique_ptr<TMainFrm> start() {
+        auto frm = std::make_unique<TMainFrm>(m_fake.platform(), m_folders);
+        frm->show();
+        QTest::qWait(10);
+        return frm;
+    }
+    template <class T> static T* find(QObject* root, const char* name) {
+        T* w = root->findChild<T*>(QString::fromLatin1(name));
+        if (!w)
+            qFatal("no widget %s", name);
+        return w;
+    }
+    std::string settingsText() const { return test::ReadBytes(m_folders.settingsFile()); }
+
+private slots:
+    void init() {
+        m_profile = std::make_unique<test::TempProfile>();
+        m_fake = {};
+        m_folders = ComputeDataFolders(ResolveBaseFolders(m_profile->documents(), ""));
+        SetUpFolders(m_folders, [](const std::u16string&) {});
+    }
+    void cleanup() { m_profile.reset(); }
+
+    void firstStartIsCentredOnTheScreen() {
+        auto frm = start();
+        const QRect screen = frm->screen()->geometry();
+        const QSize size(740, screen.height() < 700 ? 570 : 700);
+        QCOMPARE(frm->size(), size);
+        QCOMPARE(frm->geometry().center(), screen.center());
+        QCOMPARE(frm->windowTitle(), QStringLiteral("ミラクの手帳"));
+        QCOMPARE(find<QTabWidget>(frm.get(), "PageControl1")->currentIndex(), 1);
+        QVERIFY(fs::exists(m_folders.system / "Leaf550.txt"));
+        QCOMPARE(frm->statusBar()->findChild<QLabel*>("StatusSize")->text(),
+                 QStringLiteral(" 幅, 高さ (740,%1)").arg(size.height()));
+    }
+
+    void f1WritesTheSettingsAndCloses() {
+        auto frm = start();
+        find<QTabWidget>(frm.get(), "PageControl1")->setCurrentIndex(0);
+        QTest::keyClick(frm.get(), Qt::Key_F1);
+        QVERIFY(!frm->isVisible());
+        const std::string text = settingsText();
+        QVERIFY(text.starts_with("ClassRoom,0\r\n"));
+        QVERIFY(text.find("\r\nFirstWbFlg,0\r\n") != std::string::npos);
+        QVERIFY(text.find("\r\nMainWidth,740\r\nMainHeight,700\r\n") != std::string::npos);
+    }
+
+    void savedSettingsAreRestored() {
+        test::WriteBytes(m_folders.settingsFile(),
+                         "JpLocalFlg,0\r\nMainLeft,20\r\nMainTop,30\r\nMainWidth,760\r\n"
+                         "MainHeight,580\r\nFirstWbFlg,0\r\nProVisibleFlg,0\r\n");
+        auto frm = start();
+        QCOMPARE(frm->geometry(), QRect(20, 30, 760, 580));
+        QCOMPARE(frm->windowTitle(), QStringLiteral("MirakuPad"));
+        QCOMPARE(frm->menuBar()->actions().front()->text(), QStringLiteral("File(&F)"));
+        QCOMPARE(find<QToolButton>(frm.get(), "ExitBtn")->text(), QStringLiteral("Exit\nF1"));
+        QCOMPARE(find<QTabWidget>(frm.get(), "PageControl1")->currentIndex(), 0);
+        QVERIFY(find<QLineEdit>(frm.get(), "Edit2")->isHidden());
+        QVERIFY(!find<QAction>(frm.get(), "DispPro")->isChecked());
+        QCOMPARE(frm->settings().bookAname, std::u16string(u"bookA"));
+        QCOMPARE(find<QToolButton>(frm.get(), "FolderBtn0")->text(), QStringLiteral("book\nA"));
+    }
+
+    void classSelectionOkAppliesTheClassRoomAndFolder() {
+        auto frm = start();
+        QCOMPARE(frm->currentBookFolder(), m_folders.wordBookFolder(0, 2));
+        find<QToolButton>(frm.get(), "FolderBtn1")->click();
+        find<QRadioButton>(frm.get(), "ClassRadio3")->setChecked(true);
+        find<QPushButton>(frm.get(), "ClassOK")->click();
+        QCOMPARE(frm->currentBookFolder(), m_folders.wordBookFolder(3, 1));
+        QCOMPARE(frm->settings().ClassRoom, 3);
+        QCOMPARE(find<TCollapsePanel>(frm.get(), "ClassPanel")->title(),
+                 QStringLiteral("クラス選択：　クラス３"));
+        QVERIFY(find<TCollapsePanel>(frm.get(), "ClassPanel")->isCollapsed());
+    }
+
+    void unknownFolderIndexLeavesNoFolderChosen() {
+        test::WriteBytes(m_folders.settingsFile(), "CFIndex,5\r\nClassRoom,9\r\n"
+                                                   "bookAname,\"Hội thoại\"\r\n");
+        auto frm = start();
+        QVERIFY(frm->currentBookFolder().empty());
+        for (const char* name : {"FolderBtn0", "FolderBtn1", "FolderBtn2"})
+            QVERIFY(!find<QToolButton>(frm.get(), name)->isChecked());
+        QCOMPARE(frm->settings().ClassRoom, 0);
+        QCOMPARE(find<QToolButton>(frm.get(), "FolderBtn0")->text(), QStringLiteral("Hội thoại"));
+        QCOMPARE(find<QToolButton>(frm.get(), "FolderBtn1")->text(), QStringLiteral("文法"));
+    }
+
+    void f2ClearsBothAreasAndFocusesTheInput() {
+        auto frm = start();
+        auto* memo = find<QPlainTextEdit>(frm.get(), "Memo1");
+        auto* edit2 = find<QLineEdit>(frm.get(), "Edit2");
+        memo->setPlainText(QStringLiteral("Việt"));
+        edit2->setText(QStringLiteral("ヴィェッ"));
+        edit2->setFocus();
+        QTest::keyClick(frm.get(), Qt::Key_F2);
+        QVERIFY(memo->toPlainText().isEmpty());
+        QVERIFY(edit2->text().isEmpty());
+        QCOMPARE(QApplication::focusWidget(), memo);
+    }
+
+    void layoutFollowsTheFocusAndNumberMode() {
+        auto frm = start();
+        auto* memo = find<QPlainTextEdit>(frm.get(), "Memo1");
+        auto* edit2 = find<QLineEdit>(frm.get(), "Edit2");
+        edit2->setFocus();
+        memo->setFocus();
+        QCOMPARE(m_fake.keyboard.active, std::u16string(u"vn"));
+        QTest::keyClick(frm.get(), Qt::Key_F3);
+        QCOMPARE(m_fake.keyboard.active, std::u16string(u"us"));
+        QTest::keyClick(frm.get(), Qt::Key_F3);
+        QCOMPARE(m_fake.keyboard.active, std::u16string(u"vn"));
+        edit2->setFocus();
+        QCOMPARE(m_fake.keyboard.active, std::u16string(u"us"));
+        memo->setFocus();
+        frm->close();
+        QCOMPARE(m_fake.keyboard.active, std::u16string(u"us")); // start layout restored
+    }
+
+    void cutAndCopyFollowTheInputSelectionOnly() {
+        auto frm = start();
+        auto* memo = find<QPlainTextEdit>(frm.get(), "Memo1");
+        auto* edit2 = find<QLineEdit>(frm.get(), "Edit2");
+        edit2->setText(QStringLiteral("abc"));
+        edit2->selectAll();
+        QMenu* edit = find<QMenu>(frm.get(), "Edit1");
+        QMetaObject::invokeMethod(edit, "aboutToShow");
+        QVERIFY(!find<QAction>(frm.get(), "EditCut1")->isEnabled());
+        QVERIFY(!find<QAction>(frm.get(), "EditCopy1")->isEnabled());
+        memo->setPlainText(QStringLiteral("xin chào"));
+        memo->selectAll();
+        QMetaObject::invokeMethod(edit, "aboutToShow");
+        QVERIFY(find<QAction>(frm.get(), "EditCut1")->isEnabled());
+    }
+
+    void helpOpensTheDocumentOnlyWhenPresent() {
+        auto frm = start();
+        find<QAction>(frm.get(), "HelpContents1")->trigger();
+        QVERIFY(m_fake.shell.opened.empty());
+        test::WriteBytes(m_folders.helpDocument(), "%PDF-1.4");
+        find<QAction>(frm.get(), "HelpContents1")->trigger();
+        QCOMPARE(m_fake.shell.opened.size(), size_t(1));
+    }
+
+    void unwritableSettingsWarnOnceAndClose() {
+        fs::create_directories(m_folders.settingsFile() / "in-the-way");
+        auto frm = start();
+        frm->close();
+        QCOMPARE(m_fake.dialogs.shown.size(), size_t(1));
+        QCOMPARE(m_fake.dialogs.shown[0].kind, MessageKind::Warning);
+        QVERIFY(!frm->isVisible());
+    }
+
+    void f7ShowsTheReadingByTheKanaButton() {
+        auto frm = start();
+        auto* memo = find<QPlainTextEdit>(frm.get(), "Memo1");
+        auto* edit2 = find<QLineEdit>(frm.get(), "Edit2");
+        const auto f7 = [&](const QString& text) {
+            memo->setPlainText(text);
+            QTest::keyClick(frm.get(), Qt::Key_F7);
+            return edit2->text();
+        };
+        QCOMPARE(f7(QStringLiteral("Xin chào!")), QStringLiteral("シン チャオ↘"));
+        QCOMPARE(f7(QStringLiteral("!!!")), QStringLiteral("シン チャオ↘")); // nothing to read
+        QCOMPARE(f7(QStringLiteral("! ?")), QString());                      // reads as blank
+
+        auto* kana = find<QToolButton>(frm.get(), "SpeedButton8");
+        QVERIFY(kana->isChecked());
+        edit2->setText(QStringLiteral("x"));
+        kana->click();
+        QVERIFY(edit2->text().isEmpty());
+        QVERIFY(!frm->settings().KanaFlg);
+        QCOMPARE(f7(QStringLiteral("Xin chào")), QStringLiteral("sin ca\u0300w"));
+
+        find<QAction>(frm.get(), "DispPro")->trigger(); // hidden area still receives
+        QCOMPARE(f7(QStringLiteral("ba")), QStringLiteral("baː"));
+    }
+
+    void phoneticOptionsSteerTheNextReading() {
+        auto frm = start();
+        find<QCheckBox>(frm.get(), "SouthCheck")->setChecked(true);
+        find<QRadioButton>(frm.get(), "SvRadio_j")->setChecked(true);
+        find<QCheckBox>(frm.get(), "PhoneticFullCheck")->setChecked(true);
+        find<QPushButton>(frm.get(), "Button4")->click();
+        QVERIFY(frm->settings().NambuFlg);
+        QCOMPARE(frm->settings().svIndex, 0);
+        QVERIFY(frm->settings().IPAFullFlg);
+        QVERIFY(find<QToolButton>(frm.get(), "PhonBtn")->styleSheet().contains("red"));
+        QVERIFY(find<TCollapsePanel>(frm.get(), "PhoneticPanel")->isCollapsed());
+        auto* memo = find<QPlainTextEdit>(frm.get(), "Memo1");
+        memo->setPlainText(QStringLiteral("Tiếng Việt"));
+        find<QRadioButton>(frm.get(), "SvRadio_v")->setChecked(true);
+        find<QPushButton>(frm.get(), "Button4")->click();
+        QTest::keyClick(frm.get(), Qt::Key_F7);
+        QCOMPARE(find<QLineEdit>(frm.get(), "Edit2")->text(),
+                 QStringLiteral("ティング↗ ヴィック・"));
+    }
+
+    void padButtonSlidesThePanelOpenAndClosed() {
+        auto frm = start();
+        auto* panel = find<QWidget>(frm.get(), "PadPanel");
+        find<QPushButton>(frm.get(), "PadButton")->click();
+        QTRY_VERIFY(frm->padPanelOpen());
+        QCOMPARE(panel->height(), frm->height() < 640 ? 150 : 170);
+        QCOMPARE(find<QTabWidget>(frm.get(), "PadPages")->currentIndex(), 1);
+        find<QPushButton>(frm.get(), "PadButton")->click();
+        QTRY_VERIFY(!frm->padPanelOpen());
+        QVERIFY(panel->isHidden());
+    }
+
+    void typingPadAndSpaceButtonTypeIntoTheInput() {
+        auto frm = start();
+        find<QTabWidget>(frm.get(), "PageControl1")->setCurrentIndex(0);
+        auto* memo = find<QPlainTextEdit>(frm.get(), "Memo1");
+        auto* tabs = find<QTabWidget>(frm.get(), "TypingLangTabs");
+        QWidget* lowerPage = tabs->widget(0);
+        auto* space = lowerPage->findChild<QPushButton*>("SpaceBtn");
+        QVERIFY(space->isVisible());
+        QCOMPARE(space->geometry(), QRect(134, 175, 150, 28)); // page control ≥ 220 high
+        memo->setPlainText(QStringLiteral("xin"));
+        memo->moveCursor(QTextCursor::End);
+        space->click();
+        QCOMPARE(memo->toPlainText(), QStringLiteral("xin "));
+
+        // Shift follows only with Caps Lock off.
+        m_fake.keyboard.capsLock = true;
+        memo->setFocus();
+        QTest::keyPress(memo, Qt::Key_Shift, Qt::ShiftModifier);
+        QCOMPARE(tabs->currentIndex(), 0);
+        QTest::keyRelease(memo, Qt::Key_Shift);
+        m_fake.keyboard.capsLock = false;
+        QTest::keyPress(memo, Qt::Key_Shift, Qt::ShiftModifier);
+        QCOMPARE(tabs->currentIndex(), 1);
+        QTest::keyRelease(memo, Qt::Key_Shift);
+        QCOMPARE(tabs->currentIndex(), 0);
+    }
+
+    void fontBoxesSetTheInputFont() {
+        auto frm = start();
+        auto* size = find<QComboBox>(frm.get(), "FontSizeBox");
+        size->setCurrentText(QStringLiteral("24"));
+        emit size->textActivated(QStringLiteral("24"));
+        QCOMPARE(frm->settings().MainFontSize, 24);
+        QCOMPARE(find<QPlainTextEdit>(frm.get(), "Memo1")->font().pointSize(), 24);
+        emit size->textActivated(QStringLiteral("huge"));
+        QCOMPARE(frm->settings().MainFontSize, 24);
+        QCOMPARE(size->currentText(), QStringLiteral("24"));
+    }
+
+    void languageStepRecaptionsAndEmptiesTheAreas() {
+        auto frm = start();
+        find<QPlainTextEdit>(frm.get(), "Memo1")->setPlainText(QStringLiteral("abc"));
+        find<QLineEdit>(frm.get(), "Edit2")->setText(QStringLiteral("abc"));
+        find<TCollapsePanel>(frm.get(), "TransferPanel")->setCollapsed(false);
+        frm->settings().JpLocalFlg = false;
+        frm->applyLanguage();
+        QVERIFY(find<QPlainTextEdit>(frm.get(), "Memo1")->toPlainText().isEmpty());
+        QVERIFY(find<QLineEdit>(frm.get(), "Edit2")->text().isEmpty());
+        QVERIFY(find<TCollapsePanel>(frm.get(), "TransferPanel")->isCollapsed());
+        QCOMPARE(find<TCollapsePanel>(frm.get(), "TransferPanel")->title(),
+                 QStringLiteral("Transfer Option"));
+        QCOMPARE(find<QToolButton>(frm.get(), "PhonBtn")->text(), QStringLiteral("Việt\nF7"));
+        QCOMPARE(find<QTabWidget>(frm.get(), "PageControl1")->tabText(2),
+                 QStringLiteral("Training"));
+        QCOMPARE(find<QAction>(frm.get(), "IPA16NCR1")->text(),
+                 QStringLiteral("16 Numeric Character Reference(NCR)  Phonetic Symbol"));
+        QCOMPARE(frm->settings().bookGname, std::u16string(u"bookG"));
+        QCOMPARE(find<QToolButton>(frm.get(), "FolderBtn2")->text(), QStringLiteral("book\nS"));
+        QVERIFY(find<QPlainTextEdit>(frm.get(), "HintMemo")->toPlainText().startsWith("★Hint 1:"));
+    }
+
+    void displayMenuTogglesTheOneLineArea() {
+        auto frm = start();
+        auto* dispPro = find<QAction>(frm.get(), "DispPro");
+        QVERIFY(dispPro->isChecked());
+        dispPro->trigger();
+        QVERIFY(find<QLineEdit>(frm.get(), "Edit2")->isHidden());
+        QVERIFY(!dispPro->isChecked());
+        QVERIFY(!frm->settings().ProVisibleFlg);
+    }
+};
+
+QTEST_MAIN(MainFrmTest)
+#include "MainFrmTest.moc"
