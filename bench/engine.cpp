@@ -1,13 +1,14 @@
 // The whole reading (preparation, analysis, IPA and kana of every word) of
 // about 1 MB of Vietnamese text, against a bare split of the same prepared text
-// into words, measured in the same run. Counters: syllables per second, and the
-// reading's time as a multiple of each split's.
+// into words (as views, and as strings), measured in the same run. Counters:
+// syllables per second, and the reading's time as a multiple of each split's.
 #include "engine/UViet.h"
 #include "lib/Utf.h"
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -39,14 +40,52 @@ std::u16string SampleText() {
     return miraku::Utf8ToUtf16(text);
 }
 
-const std::u16string& Text() {
-    static const std::u16string text = SampleText();
+// The worst case for a reader that remembers repeated words: about 40 000
+// different syllables (every onset, nucleus, final and tone, most of them
+// never written) in random order, also about 1 MB.
+std::u16string DistinctSyllables() {
+    const char16_t* onsets[] = {u"",   u"ngh", u"ch", u"tr", u"gi", u"gh", u"kh",
+                                u"ng", u"nh",  u"qu", u"th", u"ph", u"b",  u"c",
+                                u"k",  u"d",   u"r",  u"đ",  u"g",  u"h",  u"l",
+                                u"m",  u"n",   u"p",  u"s",  u"x",  u"t",  u"v"};
+    const char16_t* nuclei[] = {u"ia", u"iê", u"yê", u"ua", u"uô", u"ưa", u"ươ",
+                                u"a",  u"ă",  u"â",  u"i",  u"y",  u"u",  u"ư",
+                                u"ê",  u"e",  u"ô",  u"o",  u"ơ",  u"oa", u"uy"};
+    const char16_t* finals[] = {u"",  u"ch", u"ng", u"nh", u"p", u"t", u"c",
+                                u"m", u"n",  u"i",  u"y",  u"u", u"o"};
+    const char16_t* marks[] = {u"", u"\u0300", u"\u0309", u"\u0303", u"\u0301", u"\u0323"};
+    std::uint64_t seed = 88172645463325252ull;
+    const auto next = [&seed](std::size_t n) {
+        seed ^= seed << 13;
+        seed ^= seed >> 7;
+        seed ^= seed << 17;
+        return static_cast<std::size_t>(seed % n);
+    };
+    std::u16string text;
+    while (text.size() < (1 << 19) + (1 << 18)) {
+        text += onsets[next(std::size(onsets))];
+        const std::u16string nucleus = nuclei[next(std::size(nuclei))];
+        text += nucleus.substr(0, 1);
+        text += marks[next(std::size(marks))];
+        text += nucleus.substr(1);
+        text += finals[next(std::size(finals))];
+        text += next(12) == 0 ? u".\n" : u" ";
+    }
     return text;
 }
 
-const std::u16string& Prepared() {
-    static const std::u16string prepared = miraku::viet::PrepareForReading(Text());
-    return prepared;
+enum Sample { kProse, kDistinct };
+
+const std::u16string& Text(Sample sample) {
+    static const std::u16string prose = SampleText();
+    static const std::u16string distinct = DistinctSyllables();
+    return sample == kProse ? prose : distinct;
+}
+
+const std::u16string& Prepared(Sample sample) {
+    static const std::u16string prose = miraku::viet::PrepareForReading(Text(kProse));
+    static const std::u16string distinct = miraku::viet::PrepareForReading(Text(kDistinct));
+    return sample == kProse ? prose : distinct;
 }
 
 bool IsSeparator(char16_t c) {
@@ -69,28 +108,29 @@ template <typename Word> std::vector<Word> SplitWords(std::u16string_view text) 
     return words;
 }
 
-std::size_t Syllables() {
-    static const std::size_t count = SplitWords<std::u16string_view>(Prepared()).size();
-    return count;
+std::size_t Syllables(Sample sample) {
+    return SplitWords<std::u16string_view>(Prepared(sample)).size();
 }
 
-// Seconds per iteration of each baseline, for the ratio of the readings after them.
-double g_viewSplit = 0;
-double g_stringSplit = 0;
+// Seconds per iteration of each baseline, per sample, for the ratio of the
+// readings after them.
+double g_viewSplit[2] = {};
+double g_stringSplit[2] = {};
 
-void Report(benchmark::State& state, double seconds) {
+void Report(benchmark::State& state, Sample sample, double seconds) {
     const double perIteration = seconds / static_cast<double>(state.iterations());
     state.counters["syllables/s"] = benchmark::Counter(
-        static_cast<double>(Syllables() * state.iterations()), benchmark::Counter::kIsRate);
-    state.counters["bytes_utf16"] = static_cast<double>(Text().size() * 2);
-    if (g_viewSplit > 0)
-        state.counters["x_view_split"] = perIteration / g_viewSplit;
-    if (g_stringSplit > 0)
-        state.counters["x_string_split"] = perIteration / g_stringSplit;
+        static_cast<double>(Syllables(sample) * state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["bytes_utf16"] = static_cast<double>(Text(sample).size() * 2);
+    if (g_viewSplit[sample] > 0)
+        state.counters["x_view_split"] = perIteration / g_viewSplit[sample];
+    if (g_stringSplit[sample] > 0)
+        state.counters["x_string_split"] = perIteration / g_stringSplit[sample];
 }
 
-template <typename Word> void BM_SplitWords(benchmark::State& state, double& result) {
-    const std::u16string& prepared = Prepared();
+template <typename Word>
+void BM_SplitWords(benchmark::State& state, Sample sample, double* result) {
+    const std::u16string& prepared = Prepared(sample);
     double seconds = 0;
     for (auto _ : state) {
         const auto start = Clock::now();
@@ -98,20 +138,20 @@ template <typename Word> void BM_SplitWords(benchmark::State& state, double& res
         benchmark::DoNotOptimize(words.data());
         seconds += std::chrono::duration<double>(Clock::now() - start).count();
     }
-    result = seconds / static_cast<double>(state.iterations());
-    Report(state, seconds);
+    result[sample] = seconds / static_cast<double>(state.iterations());
+    Report(state, sample, seconds);
 }
 
-void BM_SplitWordsViews(benchmark::State& state) {
-    BM_SplitWords<std::u16string_view>(state, g_viewSplit);
+void BM_SplitViews(benchmark::State& state, Sample sample) {
+    BM_SplitWords<std::u16string_view>(state, sample, g_viewSplit);
 }
-void BM_SplitWordsStrings(benchmark::State& state) {
-    BM_SplitWords<std::u16string>(state, g_stringSplit);
+void BM_SplitStrings(benchmark::State& state, Sample sample) {
+    BM_SplitWords<std::u16string>(state, sample, g_stringSplit);
 }
 
-void BM_PronounceText(benchmark::State& state, miraku::viet::ReadingOptions options) {
-    const std::u16string& text = Text();
-    Syllables();
+void BM_PronounceText(benchmark::State& state, Sample sample,
+                      miraku::viet::ReadingOptions options) {
+    const std::u16string& text = Text(sample);
     double seconds = 0;
     for (auto _ : state) {
         const auto start = Clock::now();
@@ -119,20 +159,22 @@ void BM_PronounceText(benchmark::State& state, miraku::viet::ReadingOptions opti
         benchmark::DoNotOptimize(reading);
         seconds += std::chrono::duration<double>(Clock::now() - start).count();
     }
-    Report(state, seconds);
+    Report(state, sample, seconds);
 }
 
-void BM_PronounceNorth(benchmark::State& state) {
-    BM_PronounceText(state, {miraku::viet::Dialect::North, 2});
-}
-void BM_PronounceSouth(benchmark::State& state) {
-    BM_PronounceText(state, {miraku::viet::Dialect::South, 0});
-}
+constexpr miraku::viet::ReadingOptions kNorth{miraku::viet::Dialect::North, 2};
+constexpr miraku::viet::ReadingOptions kSouth{miraku::viet::Dialect::South, 0};
 
-// The splits run first: the readings divide by their times.
-BENCHMARK(BM_SplitWordsViews)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SplitWordsStrings)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PronounceNorth)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PronounceSouth)->Unit(benchmark::kMillisecond);
+// The splits of each sample run first: the readings after them divide by their times.
+BENCHMARK_CAPTURE(BM_SplitViews, views_prose, kProse)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SplitStrings, strings_prose, kProse)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PronounceText, north_prose, kProse, kNorth)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PronounceText, south_prose, kProse, kSouth)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SplitViews, views_distinct, kDistinct)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SplitStrings, strings_distinct, kDistinct)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PronounceText, north_distinct, kDistinct, kNorth)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PronounceText, south_distinct, kDistinct, kSouth)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -157,9 +157,9 @@ char16_t IpaToneMark(int tone) {
 
 void detail::AppendIpa(const SyllableParts& parts, const ReadingOptions& options,
                        std::u16string& out) {
-    out += OnsetPiece(parts, options);
-    out += RhymePiece(parts, options.dialect).View();
-    out += FinalPiece(parts, options.dialect);
+    AppendShort(out, OnsetPiece(parts, options));
+    AppendShort(out, RhymePiece(parts, options.dialect).View());
+    AppendShort(out, FinalPiece(parts, options.dialect));
 }
 
 std::u16string IpaOfSyllable(const SyllableParts& parts, const ReadingOptions& options) {

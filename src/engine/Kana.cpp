@@ -17,9 +17,14 @@ constexpr char16_t kOpenTilde = u'～';
 constexpr char16_t kToneSigns[7] = {0, 0, u'↘', u'_', 0, u'↗', u'・'};
 
 // The finals whose first letter selects reading A of a southern two-way cell,
-// by the column that holds the cell.
+// by the column that holds the cell: iê, yê, uô and ươ of the general tables
+// (the other nuclei have no two-way cells), and uyê of the medial tables.
+// clang-format off
 constexpr std::u16string_view kNucleusChoiceLetters[19] = {
-    u"", u"mpunct", u"mpunct", u"", u"mi", u"", u"mpiu"}; // ia iê yê ua uô ưa ươ; the rest none
+    // ia   iê         yê         ua    uô     ưa    ươ
+    u"",    u"mpunct", u"mpunct", u"",  u"mi", u"",  u"mpiu",
+};
+// clang-format on
 constexpr std::u16string_view kUyeChoiceLetters = u"mpunct";
 
 // The reading under construction: a few characters, no allocation.
@@ -42,7 +47,6 @@ public:
         ++m_size;
     }
     void ReplaceSecondToLast(char16_t c) { m_chars[m_size - 2] = c; }
-    std::size_t Size() const { return m_size; }
     /// Each "ィィ" becomes "ィ", leftmost first, without overlaps.
     void CollapseDoubleSmallI() {
         if (View().find(kSmallI) == std::u16string_view::npos)
@@ -65,15 +69,17 @@ private:
 
 // The partner rows that share a sound: ng/ngh and g/gh, each standing before
 // the vowels the other does not.
-int PartnerRow(std::u16string_view onset, int row) {
-    if (onset == u"ng" || onset == u"ngh" || onset == u"g" || onset == u"gh") {
-        const std::u16string_view partner = onset == u"ng"    ? u"ngh"
-                                            : onset == u"ngh" ? u"ng"
-                                            : onset == u"g"   ? u"gh"
-                                                              : u"g";
-        for (std::size_t i = 0; i < kOnsets.size(); ++i)
-            if (kOnsets[i] == partner)
-                return static_cast<int>(i);
+constexpr int kPartnerRows[][2] = {
+    {SpellingIndex(kOnsets, u"ng"), SpellingIndex(kOnsets, u"ngh")},
+    {SpellingIndex(kOnsets, u"g"), SpellingIndex(kOnsets, u"gh")},
+};
+
+int PartnerRow(int row) {
+    for (const auto& pair : kPartnerRows) {
+        if (row == pair[0])
+            return pair[1];
+        if (row == pair[1])
+            return pair[0];
     }
     return row;
 }
@@ -115,7 +121,7 @@ std::u16string_view VowelPart(const SyllableParts& parts, const ReadingOptions& 
     // An empty cell (ng before i after the northern merge of ưu) is read with
     // the partner row so the onset is never lost.
     if (cell.empty())
-        cell = cellAt(PartnerRow(parts.Onset(), row));
+        cell = cellAt(PartnerRow(row));
     return ChooseReading(cell, kNucleusChoiceLetters[parts.rhyme], parts.FinalLetter());
 }
 
@@ -162,7 +168,7 @@ void detail::AppendKana(const SyllableParts& parts, const ReadingOptions& option
             reading.Append(sign);
     }
     reading.CollapseDoubleSmallI();
-    out += reading.View();
+    AppendShort(out, reading.View());
 }
 
 char16_t KanaToneSign(int tone) {

@@ -75,7 +75,7 @@ int BaseLetterRow(char16_t c) {
     return c < kEndBaseLetter ? kBaseLetterRow[c] : 0;
 }
 
-char16_t Lower(char16_t c) {
+constexpr char16_t Lower(char16_t c) {
     if (c >= u'A' && c <= u'Z')
         return static_cast<char16_t>(c + 0x20);
     switch (c) {
@@ -98,9 +98,37 @@ char16_t Lower(char16_t c) {
     }
 }
 
-bool IsStripped(char16_t c) {
+constexpr bool IsStripped(char16_t c) {
     return (c >= 0x21 && c <= 0x40) || (c >= 0x5B && c <= 0x60) || (c >= 0x7B && c <= 0xDF);
 }
+
+// What the preparation makes of each character below kEndPrepared (all above
+// stay as they are): decomposed, lowered and stripped. A stripped letter is 0.
+constexpr char16_t kEndPrepared = 0x2000;
+struct Prepared {
+    char16_t letter = 0;
+    char16_t mark = 0;
+};
+
+constexpr Prepared PrepareOne(char16_t c) {
+    Prepared prepared;
+    if (c >= kFirstToneLetter && c < kEndToneLetter) {
+        if (const int index = kToneLetterIndex[c - kFirstToneLetter]) {
+            c = kToneLetters[(index - 1) / 5][0];
+            prepared.mark = kMarks[(index - 1) % 5];
+        }
+    }
+    c = Lower(c);
+    prepared.letter = IsStripped(c) ? char16_t(0) : c;
+    return prepared;
+}
+
+constexpr auto kPrepared = [] {
+    std::array<Prepared, kEndPrepared> table{};
+    for (char16_t c = 0; c < kEndPrepared; ++c)
+        table[c] = PrepareOne(c);
+    return table;
+}();
 
 // Finds `from` in `text` at or after `pos`, or npos. Short patterns use the
 // library search (cost bounded by the pattern length); long ones a
@@ -233,23 +261,25 @@ std::u16string PrepareForReading(std::u16string_view text) {
         ++begin;
     while (end > begin && IsTrimmed(text[end - 1]))
         --end;
-    // Each character gives at most two: a base letter and its mark.
-    std::u16string out(2 * (end - begin), u'\0');
-    char16_t* next = out.data();
+    // Most characters give one, a tone letter two: start with some room and
+    // grow when a long run of tone letters needs more.
+    std::u16string out(end - begin + (end - begin) / 4 + 2, u'\0');
+    std::size_t size = 0;
     for (std::size_t i = begin; i < end; ++i) {
-        char16_t c = text[i];
-        char16_t mark = 0;
-        if (const int index = ToneLetterIndex(c)) {
-            c = kToneLetters[(index - 1) / 5][0];
-            mark = kMarks[(index - 1) % 5];
+        if (out.size() - size < 2)
+            out.resize(2 * out.size());
+        const char16_t c = text[i];
+        if (c >= kEndPrepared) {
+            out[size++] = c;
+            continue;
         }
-        c = Lower(c);
-        if (!IsStripped(c))
-            *next++ = c;
-        if (mark != 0)
-            *next++ = mark;
+        const Prepared& prepared = kPrepared[c];
+        if (prepared.letter != 0 || c == 0)
+            out[size++] = prepared.letter;
+        if (prepared.mark != 0)
+            out[size++] = prepared.mark;
     }
-    out.resize(static_cast<std::size_t>(next - out.data()));
+    out.resize(size);
     return out;
 }
 

@@ -63,6 +63,13 @@ std::u16string ReplaceAll(std::u16string_view text, std::u16string_view from,
 bool AppendReplaced(std::u16string& out, std::u16string_view text, std::u16string_view from,
                     std::u16string_view to);
 
+/// Appends a few characters; cheaper than a general append for the short
+/// pieces readings are made of.
+inline void AppendShort(std::u16string& out, std::u16string_view text) {
+    for (const char16_t c : text)
+        out.push_back(c);
+}
+
 /// True for the characters U+0000-U+0020 that are trimmed from both ends of texts and lines.
 inline bool IsTrimmed(char16_t c) {
     return c <= 0x20;

@@ -15,31 +15,70 @@ constexpr std::u16string_view kGiBeforeFinal[8] = {u"gich", u"ging", u"ginh", u"
 constexpr std::u16string_view kGiiBeforeFinal[8] = {u"giich", u"giing", u"giinh", u"giip",
                                                     u"giit",  u"giic",  u"giim",  u"giin"};
 
-// The entries of each list grouped by first letter, in list order, so a
-// match tries only the few spellings that can fit.
-constexpr int kLetterKeys = 0x80 + 7;
+// The entries of each list grouped by first letter, in list order, each with
+// its letters packed into one number, so a match tries only the few spellings
+// that can fit and compares each in one step. No spelling is longer than three.
+constexpr std::size_t kMaxSpelling = 3;
+constexpr int kLetterKeys = 26 + 7;
 constexpr int kMaxPerLetter = 6;
-using LetterIndex = std::array<std::array<std::int8_t, kMaxPerLetter>, kLetterKeys>;
 
+struct Candidate {
+    std::int8_t entry = -1;
+    std::uint8_t size = 0;
+    std::uint64_t letters = 0;
+};
+using LetterIndex = std::array<std::array<Candidate, kMaxPerLetter>, kLetterKeys>;
+
+// Keys: a-z, then the other letters that begin a spelling.
 constexpr int LetterKey(char16_t c) {
-    if (c < 0x80)
-        return c;
-    constexpr std::u16string_view kOthers = u"đăâêôơư";
-    const std::size_t at = kOthers.find(c);
-    return at == std::u16string_view::npos ? kNone : static_cast<int>(0x80 + at);
+    if (c >= u'a' && c <= u'z')
+        return c - u'a';
+    switch (c) {
+    case u'đ':
+        return 26;
+    case u'ă':
+        return 27;
+    case u'â':
+        return 28;
+    case u'ê':
+        return 29;
+    case u'ô':
+        return 30;
+    case u'ơ':
+        return 31;
+    case u'ư':
+        return 32;
+    default:
+        return kNone;
+    }
+}
+
+// Up to the first three letters, 16 bits each, the first in the lowest bits.
+constexpr std::uint64_t Pack(std::u16string_view text) {
+    std::uint64_t packed = text.empty() ? 0 : text[0];
+    if (text.size() > 1)
+        packed |= std::uint64_t(text[1]) << 16;
+    if (text.size() > 2)
+        packed |= std::uint64_t(text[2]) << 32;
+    return packed;
+}
+
+constexpr std::uint64_t Mask(std::size_t size) {
+    return (std::uint64_t(1) << (16 * size)) - 1;
 }
 
 template <std::size_t N>
 constexpr LetterIndex BuildLetterIndex(const std::array<std::u16string_view, N>& list) {
     LetterIndex index{};
-    for (auto& slots : index)
-        slots.fill(-1);
     for (std::size_t i = 0; i < N; ++i) {
+        if (list[i].size() > kMaxSpelling)
+            throw "spelling too long";
         auto& slots = index[LetterKey(list[i][0])];
         std::size_t free = 0;
-        while (slots[free] != -1)
+        while (slots[free].entry != -1)
             ++free;
-        slots[free] = static_cast<std::int8_t>(i);
+        slots[free] = {static_cast<std::int8_t>(i), static_cast<std::uint8_t>(list[i].size()),
+                       Pack(list[i])};
     }
     return index;
 }
@@ -49,20 +88,19 @@ constexpr LetterIndex kMedialIndex = BuildLetterIndex(kMedials);
 constexpr LetterIndex kNucleusIndex = BuildLetterIndex(kNuclei);
 constexpr LetterIndex kFinalIndex = BuildLetterIndex(kFinals);
 
-// Index of the first spelling in `list` that `text` begins with, or kNone.
-template <std::size_t N>
-int FirstPrefix(const std::array<std::u16string_view, N>& list, const LetterIndex& index,
-                std::u16string_view text) {
+// Index of the first spelling of the list behind `index` that `text` begins with, or kNone.
+int FirstPrefix(const LetterIndex& index, std::u16string_view text) {
     if (text.empty())
         return kNone;
     const int key = LetterKey(text[0]);
     if (key == kNone)
         return kNone;
-    for (const std::int8_t entry : index[key]) {
-        if (entry < 0)
+    const std::uint64_t letters = Pack(text);
+    for (const Candidate& candidate : index[key]) {
+        if (candidate.entry < 0)
             break;
-        if (text.starts_with(list[entry]))
-            return entry;
+        if (candidate.size <= text.size() && (letters & Mask(candidate.size)) == candidate.letters)
+            return candidate.entry;
     }
     return kNone;
 }
@@ -126,25 +164,25 @@ std::u16string MergeNorthernRhymes(std::u16string_view word) {
 std::optional<SyllableParts> AnalyseSyllable(std::u16string_view word, int tone) {
     SyllableParts parts;
     parts.tone = tone;
-    parts.onset = FirstPrefix(kOnsets, kOnsetIndex, word);
+    parts.onset = FirstPrefix(kOnsetIndex, word);
     std::u16string_view rest = word;
     if (parts.HasOnset()) {
         rest.remove_prefix(kOnsets[parts.onset].size());
         if (rest.empty())
             return std::nullopt;
-        parts.rhyme = FirstPrefix(kMedials, kMedialIndex, rest);
+        parts.rhyme = FirstPrefix(kMedialIndex, rest);
         if (parts.rhyme != kNone)
             parts.rhymeKind = RhymeKind::Medial;
     }
     if (!parts.IsMedial()) {
-        parts.rhyme = FirstPrefix(kNuclei, kNucleusIndex, rest);
+        parts.rhyme = FirstPrefix(kNucleusIndex, rest);
         if (parts.rhyme == kNone)
             return std::nullopt;
     }
     rest.remove_prefix(parts.Rhyme().size());
     if (rest.empty())
         return parts;
-    parts.final = FirstPrefix(kFinals, kFinalIndex, rest);
+    parts.final = FirstPrefix(kFinalIndex, rest);
     if (parts.final == kNone || rest.size() != kFinals[parts.final].size())
         return std::nullopt;
     return parts;

@@ -35,7 +35,7 @@ TEST(TextFile, DecodesByMarkThenUtf8ThenCp932) {
     EXPECT_EQ(DecodeText(std::string("\xFE\xFF\0k\0\xE9", 6)), u"ké");
     EXPECT_EQ(DecodeText("\xE3\x83\xA1\xE3\x82\xA4"), u"メイ");
     EXPECT_EQ(DecodeText("\x83\x81\x83\x43\x83\x8A\x83\x49"), u"メイリオ"); // CP932
-    EXPECT_EQ(DecodeText("\x81"), u"\uFFFD");                                // truncated
+    EXPECT_EQ(DecodeText("\x81"), u"\uFFFD");                               // truncated
 }
 
 TEST(TextFile, SplitsLinesAtEveryBreak) {
@@ -60,7 +60,7 @@ TEST(AtomicWrite, ReplacesOrLeavesTheOldFileIntact) {
     ASSERT_TRUE(WriteFileAtomic(file, "two"));
     EXPECT_EQ(miraku::test::ReadBytes(file), "two");
 
-    {   // The disk fills up half-way through the write (works as root too).
+    { // The disk fills up half-way through the write (works as root too).
         miraku::test::FileSizeLimit limit(2);
         const WriteResult failed = WriteFileAtomic(file, "three");
         EXPECT_FALSE(failed.ok);

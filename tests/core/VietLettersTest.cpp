@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <string>
@@ -264,8 +265,11 @@ TEST(VietLetters, ReplaceAllCostIsLinear) {
         EXPECT_EQ(out.size(), size);
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     };
-    seconds(1 << 16); // warm up
-    const double small = seconds(1 << 17);
-    const double large = seconds(1 << 20);
+    // The best of three runs each, so a busy machine does not make a fault.
+    const auto best = [&seconds](std::size_t size) {
+        return std::min({seconds(size), seconds(size), seconds(size)});
+    };
+    const double small = best(1 << 17);
+    const double large = best(1 << 20);
     EXPECT_LT(large, 24 * small + 0.05) << small << " s then " << large << " s";
 }

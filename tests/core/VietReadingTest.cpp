@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
+#include <vector>
 
 using namespace miraku;
 using namespace miraku::viet;
@@ -341,6 +344,38 @@ TEST(VietReading, DriversTakeAPreparedText) {
     EXPECT_FALSE(SpecialWordReading(u"oan", 1, Dialect::South).has_value());
 }
 
+TEST(VietReading, ALongTextReadsAsItsWordsOneByOne) {
+    // Long texts remember the readings of repeated words; each must still be
+    // the word's own reading, whatever came before it.
+    const std::u16string words[] = {
+        u"Tiếng",  u"Việt", u"người", u"nghiêng", u"gì",     u"gin",    u"rượu",  u"hưu",
+        u"ngưu",   u"liên", u"liễn",  u"alô",     u"oán",    u"oan",    u"oẹ",    u"muỗi",
+        u"Nguyễn", u"via",  u"jazz",  u"paris",   u"\xD800", u"\u0301", u"khuyề", u"quốc",
+    };
+    std::u16string text;
+    std::vector<std::u16string> order;
+    std::uint32_t seed = 7;
+    for (int i = 0; i < 6000; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        order.push_back(words[(seed >> 16) % std::size(words)]);
+        text += order.back();
+        text += (seed >> 8) % 7 == 0 ? u"\n" : u" ";
+    }
+    for (const ReadingOptions& options : {kNorth, kSouth0, kSouth1, kSouth2}) {
+        const auto whole = PronounceText(text, options);
+        ASSERT_TRUE(whole.has_value());
+        Reading joined;
+        for (const std::u16string& word : order) {
+            const auto one = PronounceText(word, options);
+            ASSERT_TRUE(one.has_value()) << Utf16ToUtf8(word);
+            (joined.ipa += u' ') += one->ipa;
+            (joined.kana += u' ') += one->kana;
+        }
+        EXPECT_EQ(whole->ipa, joined.ipa.substr(1)) << Name(options);
+        EXPECT_EQ(whole->kana, joined.kana.substr(1)) << Name(options);
+    }
+}
+
 TEST(VietReading, BadInputFinishesInEverySetting) {
     const std::u16string big(1 << 20, u'a');
     std::u16string gis, marks, mixed;
@@ -386,9 +421,13 @@ TEST(VietReading, CostIsLinearInTheText) {
     };
     for (const bool spaced : {false, true}) {
         for (const char16_t* unit : {u"gi", u"giê", u"ươu", u"Nguyễn"}) {
-            seconds(unit, 1 << 10, spaced); // warm up
-            const double small = seconds(unit, 1 << 12, spaced);
-            const double large = seconds(unit, 1 << 15, spaced);
+            // The best of three runs each, so a busy machine does not make a fault.
+            const auto best = [&](std::size_t count) {
+                return std::min({seconds(unit, count, spaced), seconds(unit, count, spaced),
+                                 seconds(unit, count, spaced)});
+            };
+            const double small = best(1 << 12);
+            const double large = best(1 << 15);
             EXPECT_LT(large, 24 * small + 0.05)
                 << Utf16ToUtf8(unit) << ": " << small << " s then " << large << " s";
         }
