@@ -5,8 +5,10 @@
 namespace miraku {
 namespace {
 
+// Every control character separates items, NUL included: a stray NUL in a
+// file must not hide the rest of its line.
 bool IsBlank(char16_t c) {
-    return c >= 1 && c <= u' ';
+    return c <= u' ';
 }
 
 } // namespace
@@ -19,14 +21,11 @@ std::vector<std::u16string> SplitCommaText(std::u16string_view line) {
 
 void SplitCommaText(std::u16string_view line, std::vector<std::u16string>& items) {
     items.clear();
-    // A NUL ends the line; it is found on the way rather than by a separate scan.
-    size_t n = line.size();
+    const size_t n = line.size();
     size_t p = 0;
     auto skipBlanks = [&] {
         while (p < n && IsBlank(line[p]))
             ++p;
-        if (p < n && line[p] == u'\0')
-            n = p;
     };
     skipBlanks();
     while (p < n) {
@@ -36,11 +35,9 @@ void SplitCommaText(std::u16string_view line, std::vector<std::u16string>& items
             ++p;
             while (p < n) {
                 const size_t run = p;
-                while (p < n && line[p] != u'"' && line[p] != u'\0')
+                while (p < n && line[p] != u'"')
                     ++p;
                 item.append(line.substr(run, p - run));
-                if (p < n && line[p] == u'\0')
-                    n = p;
                 if (p == n || ++p == n || line[p] != u'"')
                     break;
                 item += u'"';
@@ -55,7 +52,7 @@ void SplitCommaText(std::u16string_view line, std::vector<std::u16string>& items
         items.push_back(std::move(item));
         skipBlanks();
         if (p < n && line[p] == u',') {
-            if (p + 1 == n || line[p + 1] == u'\0')
+            if (p + 1 == n)
                 items.emplace_back();
             ++p;
             skipBlanks();

@@ -8,11 +8,10 @@
 namespace miraku {
 
 /// Splits a line into items. Items are separated by commas and, outside double
-/// quotes, by spaces and control characters (U+0001-U+0020). An item that
+/// quotes, by spaces and control characters (U+0000-U+0020). An item that
 /// starts with a double quote runs to the next double quote that is not
 /// doubled; a doubled quote inside stands for one quote; an unterminated quote
 /// runs to the end of the line. A comma at the very end adds an empty item.
-/// A NUL character ends the line.
 std::vector<std::u16string> SplitCommaText(std::u16string_view line);
 
 /// The same split into a vector the caller keeps, so that reading many lines
