@@ -5,3 +5,4 @@
 #include "lib/FieldCodec.h"
 #include "lib/TextFile.h"
 #include "lib/Utf.h"
+#include "lib/Wrap.h"

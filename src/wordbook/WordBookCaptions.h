@@ -1,0 +1,81 @@
+#pragma once
+// Every text of the Word Book page and of the dialogs that change word books
+// and words, in both interface languages.
+#include "app/Captions.h"
+
+namespace miraku::caption {
+
+// Word list and word-book list.
+inline constexpr Caption WordListQuestion{u"問題文", u"Question"};
+inline constexpr Caption WordListDirection{u"指示文", u"Direction"};
+inline constexpr Caption TitleStatus{u"●ﾀｲﾄﾙ : [", u"●Title : ["};
+inline constexpr Caption FolderStatus{u"●単語帳ﾌｫﾙﾀﾞ: ", u"●WBFolder: "};
+inline constexpr Caption SaveFailed{u"単語帳を保存できませんでした。変更は取り消されました。",
+                                    u"Could not save the word book. The change was undone."};
+
+// The word-book dialog (create and change).
+inline constexpr Caption NewFrmTitle{u"単語帳の新規作成", u"Create a New Word Book"};
+inline constexpr Caption NewFrmGuideCreate{
+    u"→ タイトルとグループを入力してから作成ボタンを押して下さい。",
+    u"→ Enter Title and Group and push Create button."};
+inline constexpr Caption NewFrmGuideChange{
+    u"→ 入力内容を変更した場合は、更新ボタンを押して下さい。",
+    u"→ If you change the Information, push Change button"};
+inline constexpr Caption NewFrmTitleLabel{u"■ タイトル名: ", u"■ Title Name: "};
+inline constexpr Caption NewFrmGroupLabel{u"■ グループ名: ", u"■ Group Name: "};
+inline constexpr Caption NewFrmTypeLabel{u"■ 問題タイプ: ", u"■ Question Type: "};
+inline constexpr Caption NewFrmFolderLabel{u"■ フォルダ: ", u"■ Folder: "};
+inline constexpr Caption NewFrmCreate{u"作 成", u"Create"};
+inline constexpr Caption NewFrmChange{u"更 新", u"Change"};
+inline constexpr Caption CancelButton{u"キャンセル", u"Cancel"};
+inline constexpr Caption QuestionTypeNotes[3] = {
+    {u"：普通の単語帳はこちら。", u": Ordinary Wordbook is here."},
+    {u"：発音記号欄を問題文欄として使う。", u": Use IPA field as question field."},
+    {u"：発音記号欄を指示文欄として使う。", u": Use IPA field as instructions field."}};
+inline constexpr Caption TitleRequired{
+    u"単語帳を作るにはタイトル名は必要です。",
+    u"It is necessary to input Title Name to create a Word Book."};
+/// The save dialog of a new book: the same under both interface languages.
+inline constexpr std::u16string_view NewBookSaveTitle =
+    u"単語帳のファイル名指定　（「保存」ボタンを押すと空のファイルを作ります。）";
+inline constexpr std::u16string_view NewBookSaveFilter = u"（ユニコードテキスト）　*.utx (*.utx)";
+
+// The registration dialog.
+inline constexpr Caption RegFrmTitle{u"単語登録", u"Register Word"};
+inline constexpr Caption ModFrmTitle{u"単語編集", u"Modify Word"};
+inline constexpr Caption RegButtonCaption{u"登 録 (F4)", u"Register (F4)"};
+inline constexpr Caption ModButtonCaption{u"更 新 (F4)", u"Modify (F4)"};
+inline constexpr Caption InsertButton{u"挿 入", u"Insert"};
+inline constexpr Caption RegVietLabel{u"ベトナム語 （必須）", u"Vietnamese (compulsory)"};
+inline constexpr Caption RegIpaLabel{u"発音記号", u"IPA"};
+inline constexpr Caption RegQuestionLabel{u"問題文 (ベトナム語)", u"Question (Vietnamese)"};
+inline constexpr Caption RegDirectionLabel{u"指示文 (日本語)", u"Instructions (English)"};
+inline constexpr Caption RegKanaLabel{u"発音カナ", u"Pronuncia- tion"};
+inline constexpr Caption RegMeaningSuffix{u" 　（必須）", u" (compulsory)"};
+inline constexpr Caption RegNoteLabel{u"備　考", u"Note"};
+inline constexpr Caption RegHint{
+    u"★ヒント： F3キーでキーボードが切り替り、数字や！マークが入力できます。（トグルです）",
+    u"★Hint: If you push F3 Key, keyboards switch and you can enter numbers or ! mark. (Toggle)"};
+inline constexpr Caption RegMissingHead{u"ベトナム語と",
+                                        u"It is necessary to input Vietnamese and "};
+inline constexpr Caption RegMissingTail{u"は、必ず入力して下さい。", u"."};
+
+// Moving and deleting words.
+inline constexpr Caption MoveFrmTitle{u"単語移動", u"Move Word"};
+inline constexpr Caption MoveGuide{u"→ 移動先番号を指定して、移動ボタンを押して下さい。",
+                                   u"→ Select the destination number, and push Move button."};
+inline constexpr Caption MoveDestination{u"■移動先番号：", u"■Destination: "};
+inline constexpr std::u16string_view MoveInsertNote = u"Insert above this number";
+inline constexpr Caption MoveSource{u"■移動元番号：", u"■From: "};
+inline constexpr Caption MoveItem{u"■対象単語", u"■Item: "};
+inline constexpr Caption ItemVietnamese{u"ベトナム語：", u"Vietnamese: "};
+inline constexpr Caption ItemJapanese{u"日本語：", u"Japanese: "};
+inline constexpr Caption MoveButton{u"移動", u"Move"};
+inline constexpr Caption DelFrmTitle{u"単語削除", u"Delete Word"};
+inline constexpr Caption DelQuestion{u"→ 以下のアイテムを削除しますがよろしいですか？",
+                                     u"→ Delete the Item below, OK?"};
+inline constexpr Caption DelNumber{u"■No : ", u"■No: "};
+inline constexpr Caption DelItem{u"■アイテム：", u"■Items: "};
+inline constexpr Caption DelButton{u"削除", u"Delete"};
+
+} // namespace miraku::caption

@@ -1,0 +1,330 @@
+#include "wordbook/WordList.h"
+
+#include "lib/Utf.h"
+#include "wordbook/WordBookCaptions.h"
+
+#include <algorithm>
+#include <numeric>
+#include <system_error>
+
+namespace miraku {
+
+int WordListRowHeight(bool smallFont) {
+    return smallFont ? 24 : 28;
+}
+
+int BookListRowHeight(bool smallFont) {
+    return smallFont ? 17 : 22;
+}
+
+WordField WordListField(int column, bool fj) {
+    switch (column) {
+    case 0:
+        return fj ? WordField::Vietnamese : WordField::Japanese;
+    case 1:
+        return WordField::No;
+    case 2:
+        return WordField::IPA;
+    case 3:
+        return WordField::Kana;
+    case 4:
+        return fj ? WordField::Japanese : WordField::Vietnamese;
+    case 5:
+        return WordField::Note;
+    default:
+        return WordField::Sub;
+    }
+}
+
+const std::u16string& WordFieldRef(const WordEntry& word, WordField field) {
+    switch (field) {
+    case WordField::Vietnamese:
+        return word.Vietnamese;
+    case WordField::IPA:
+        return word.IPA;
+    case WordField::Kana:
+        return word.Kana;
+    case WordField::Japanese:
+        return word.Japanese;
+    case WordField::Note:
+        return word.Note;
+    default:
+        return word.Sub;
+    }
+}
+
+std::u16string WordFieldText(const WordEntry& word, WordField field) {
+    if (field == WordField::No)
+        return AsciiToUtf16(std::to_string(word.No));
+    return WordFieldRef(word, field);
+}
+
+std::u16string WordListCaption(int column, bool fj, bool japanese, QuestionType type) {
+    switch (column) {
+    case 0:
+        return std::u16string(
+            (fj ? caption::VietLanguageName : caption::TransLanguageName).get(japanese));
+    case 1:
+        return std::u16string(caption::WordListNo.get(japanese));
+    case 2: {
+        const Caption& c = type == QuestionType::FillInTheBlank ? caption::WordListQuestion
+                           : type == QuestionType::Composition  ? caption::WordListDirection
+                                                                : caption::WordListIpa;
+        return std::u16string(c.get(japanese));
+    }
+    case 3:
+        return std::u16string(caption::WordListKana.get(japanese));
+    case 4:
+        return std::u16string(
+            (fj ? caption::TransLanguageName : caption::VietLanguageName).get(japanese));
+    case 5:
+        return std::u16string(caption::WordListNote.get(japanese));
+    default:
+        return {};
+    }
+}
+
+ListFont WordListColumnFont(int column, bool fj, bool japanese, QuestionType type) {
+    const ListFont local = japanese ? ListFont::Japanese : ListFont::English;
+    switch (column) {
+    case 0:
+        return fj ? ListFont::Main : local;
+    case 1:
+        return ListFont::English;
+    case 2:
+        return type == QuestionType::FillInTheBlank ? ListFont::Main
+               : type == QuestionType::Composition  ? local
+                                                    : ListFont::Ipa;
+    case 3:
+        return ListFont::Japanese;
+    case 4:
+        return fj ? local : ListFont::Main;
+    default:
+        return local;
+    }
+}
+
+FontFit ListFontFit(ListFont font, std::u16string_view japaneseFontName) {
+    switch (font) {
+    case ListFont::Main:
+        return {u"M", 0.88};
+    case ListFont::Ipa:
+        return {u"P", 0.88};
+    case ListFont::English:
+        return {u"Q", 0.86};
+    case ListFont::Japanese:
+        break;
+    }
+    if (japaneseFontName == u"メイリオ")
+        return {u"あ", 0.86};
+    if (japaneseFontName.find(u"游") != std::u16string_view::npos)
+        return {u"あ", 0.82};
+    return {u"あ", 0.65};
+}
+
+int FitSizeInRange(int first, int last, int limit, const std::function<int(int size)>& heightAt) {
+    int fitted = first - 1;
+    for (int size = first; size <= last; ++size) {
+        if (heightAt(size) > limit)
+            break;
+        fitted = size;
+    }
+    return fitted;
+}
+
+Rgb ResultColour(std::u16string_view sub) {
+    if (sub == u"1")
+        return {175, 238, 238};
+    if (sub == u"0")
+        return {255, 250, 240};
+    return {255, 252, 246};
+}
+
+std::u16string FitCellText(std::u16string_view text, int available,
+                           const std::function<int(std::u16string_view)>& widthOf) {
+    if (widthOf(text) < available)
+        return std::u16string(text);
+    // Widths grow with the head's length, so the longest head that fits is
+    // found by halving instead of removing one character at a time.
+    size_t lo = 0, hi = text.size();
+    auto fits = [&](size_t n) {
+        std::u16string candidate(text.substr(0, n));
+        candidate += u"...";
+        return widthOf(candidate) <= available;
+    };
+    while (lo < hi) {
+        const size_t mid = (lo + hi + 1) / 2;
+        if (fits(mid))
+            lo = mid;
+        else
+            hi = mid - 1;
+    }
+    return std::u16string(text.substr(0, lo)) + u"...";
+}
+
+namespace {
+
+char16_t FoldChar(char16_t c) {
+    if (c >= u'A' && c <= u'Z')
+        return static_cast<char16_t>(c + 0x20);
+    if (c < 0xC0)
+        return c;
+    if (c <= 0xDE) // Latin-1 capitals, the multiplication sign excepted
+        return c == 0xD7 ? c : static_cast<char16_t>(c + 0x20);
+    // Latin Extended-A pairs (Ă ă, Đ đ, Ĩ ĩ, Ũ ũ, ...): capital even, small odd.
+    if (c >= 0x100 && c <= 0x137)
+        return static_cast<char16_t>(c | 1);
+    if (c >= 0x139 && c <= 0x148)
+        return (c & 1) ? static_cast<char16_t>(c + 1) : c;
+    if (c >= 0x14A && c <= 0x177)
+        return static_cast<char16_t>(c | 1);
+    if (c == 0x1A0 || c == 0x1AF) // Ơ, Ư
+        return static_cast<char16_t>(c + 1);
+    // Latin Extended Additional: the Vietnamese tone letters, capital even.
+    if (c >= 0x1E00 && c <= 0x1EFF)
+        return static_cast<char16_t>(c | 1);
+    if (c >= 0x391 && c <= 0x3AB && c != 0x3A2) // Greek
+        return static_cast<char16_t>(c + 0x20);
+    if (c >= 0x410 && c <= 0x42F) // Cyrillic
+        return static_cast<char16_t>(c + 0x20);
+    if (c >= 0xFF21 && c <= 0xFF3A) // full-width Latin
+        return static_cast<char16_t>(c + 0x20);
+    return c;
+}
+
+} // namespace
+
+std::u16string FoldCaseForSort(std::u16string_view text) {
+    std::u16string out(text);
+    for (char16_t& c : out)
+        c = FoldChar(c);
+    return out;
+}
+
+void SortWords(std::vector<WordEntry>& words, WordField field, int direction) {
+    if (field == WordField::No)
+        return;
+    // Sort an index by precomputed keys, then move each word once: moving whole
+    // records inside the sort would copy six strings per step.
+    std::vector<std::u16string> folded;
+    const bool fold = field == WordField::Vietnamese;
+    if (fold) {
+        folded.reserve(words.size());
+        for (const WordEntry& w : words)
+            folded.push_back(FoldCaseForSort(w.Vietnamese));
+    }
+    std::vector<const std::u16string*> keys(words.size());
+    for (size_t i = 0; i < words.size(); ++i)
+        keys[i] = fold ? &folded[i] : &WordFieldRef(words[i], field);
+    std::vector<uint32_t> order(words.size());
+    std::iota(order.begin(), order.end(), 0u);
+    if (direction < 0)
+        std::stable_sort(order.begin(), order.end(),
+                         [&](uint32_t a, uint32_t b) { return *keys[b] < *keys[a]; });
+    else
+        std::stable_sort(order.begin(), order.end(),
+                         [&](uint32_t a, uint32_t b) { return *keys[a] < *keys[b]; });
+    std::vector<WordEntry> sorted;
+    sorted.reserve(words.size());
+    for (uint32_t i : order)
+        sorted.push_back(std::move(words[i]));
+    words = std::move(sorted);
+    int no = 0;
+    for (WordEntry& w : words)
+        w.No = ++no;
+}
+
+std::vector<BookRow> ListWordBooks(const std::filesystem::path& folder) {
+    std::vector<BookRow> rows;
+    std::error_code ec;
+    std::filesystem::directory_iterator it(folder, ec), end;
+    for (; !ec && it != end; it.increment(ec)) {
+        const std::filesystem::path& path = it->path();
+        if (path.extension() != ".utx" || !it->is_regular_file(ec))
+            continue;
+        const auto summary = ReadWordBookSummary(path);
+        if (!summary)
+            continue;
+        const QuestionType type = QuestionTypeFromName(summary->header.QuestionTypeName);
+        rows.push_back({summary->header.Title, Utf8ToUtf16(path.filename().string()),
+                        summary->header.Group, summary->wordCount, QuestionTypeCode(type)});
+    }
+    return rows;
+}
+
+void SortBookRows(std::vector<BookRow>& rows, bool descending) {
+    std::stable_sort(rows.begin(), rows.end(), [descending](const BookRow& a, const BookRow& b) {
+        return descending ? b.group < a.group : a.group < b.group;
+    });
+}
+
+int TotalWordCount(const std::vector<BookRow>& rows) {
+    int total = 0;
+    for (const BookRow& row : rows)
+        total += row.count;
+    return total;
+}
+
+std::u16string TitleStatusText(bool japanese, std::u16string_view title) {
+    return std::u16string(caption::TitleStatus.get(japanese)) + std::u16string(title) + u"]";
+}
+
+std::u16string FolderStatusText(bool japanese, const std::filesystem::path& folder, int total) {
+    return std::u16string(caption::FolderStatus.get(japanese)) + Utf8ToUtf16(folder.string()) +
+           u"…[" + AsciiToUtf16(std::to_string(total)) + u"]";
+}
+
+std::u16string SortQuestion(bool japanese, std::u16string_view columnCaption) {
+    const std::u16string c(columnCaption);
+    if (japanese)
+        return u"項目「" + c +
+               u"」でソートします。ソートをすると順番は元に戻りませんがソートをしますか？";
+    return u"Sort Column[" + c + u"].  If you choose \"OK\", the Items order can not restore. OK?";
+}
+
+std::u16string DeleteBookQuestion(std::u16string_view title, std::u16string_view fileName) {
+    return u"■単語帳タイトル： [" + std::u16string(title) + u"]\r\n■ファイル名：　　\"" +
+           std::u16string(fileName) + u"\"\r\n\r\nこの単語帳を削除しますがよろしいですか？";
+}
+
+std::vector<int> MoveDestinations(int n, int k) {
+    std::vector<int> out;
+    for (int d = 1; d <= n; ++d) {
+        if (d != k && d != k + 1)
+            out.push_back(d);
+    }
+    return out;
+}
+
+bool MoveWordTo(std::vector<WordEntry>& words, int k, int d) {
+    const int n = static_cast<int>(words.size());
+    if (k < 1 || k > n || d < 1 || d > n || d == k || d == k + 1)
+        return false;
+    WordEntry moved = std::move(words[static_cast<size_t>(k - 1)]);
+    words.erase(words.begin() + (k - 1));
+    const int at = MovedWordNumber(k, d) - 1;
+    words.insert(words.begin() + at, std::move(moved));
+    int no = 0;
+    for (WordEntry& w : words)
+        w.No = ++no;
+    return true;
+}
+
+int MovedWordNumber(int k, int d) {
+    return d < k ? d : d - 1;
+}
+
+WriteResult CommitChange(WordBook& book, int trsMode,
+                         const std::function<void(WordBook&)>& change) {
+    const WordBookHeader header = book.header();
+    std::vector<WordEntry> words = book.words();
+    change(book);
+    WriteResult result = book.SaveWordBook(trsMode);
+    if (!result) {
+        book.header() = header;
+        book.words() = std::move(words);
+    }
+    return result;
+}
+
+} // namespace miraku
