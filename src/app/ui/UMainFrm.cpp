@@ -125,6 +125,11 @@ void TMainFrm::createActions() {
     m_numSwitch = makeAction("NumSwitch", nullptr, K(Qt::Key_F3), &TMainFrm::NumSwitchExecute);
     m_regWord = makeAction("RegWord", &caption::RegWord, K(Qt::Key_F4), &TMainFrm::NotYetExecute);
     m_modWord = makeAction("ModWord", &caption::ModWord, K(Qt::Key_F5), &TMainFrm::NotYetExecute);
+    m_wbActions.regWord = m_regWord;
+    m_wbActions.modWord = m_modWord;
+    // Run by other commands only; no menu or button shows them.
+    m_wbActions.openWB = makeAction("OpenWB", nullptr, {}, &TMainFrm::NotYetExecute);
+    m_wbActions.initWB = makeAction("InitWB", nullptr, {}, &TMainFrm::NotYetExecute);
     m_sachWord =
         makeAction("SachWord", &caption::SachWord, K(Qt::Key_F6), &TMainFrm::NotYetExecute);
     m_getPhon = makeAction("GetPhon", nullptr, K(Qt::Key_F7), &TMainFrm::GetPhonExecute);
@@ -169,7 +174,9 @@ void TMainFrm::buildMenus() {
     };
     auto item = [this](QMenu* m, const char* name, const Caption& c,
                        void (TMainFrm::*slot)() = &TMainFrm::NotYetExecute) {
-        m->addAction(makeAction(name, &c, {}, slot));
+        QAction* a = makeAction(name, &c, {}, slot);
+        m->addAction(a);
+        return a;
     };
 
     QMenu* file = menu("File1", caption::FileMenu);
@@ -190,14 +197,15 @@ void TMainFrm::buildMenus() {
     menu("Display1", caption::DisplayMenu)->addAction(m_dispPro);
 
     QMenu* book = menu("WordBook1", caption::WordBookMenu);
-    item(book, "NewWB", caption::NewWB);
-    item(book, "ChangeProp", caption::ChangeProp);
-    item(book, "CloseWB", caption::CloseWB);
-    item(book, "DelWB", caption::DelWB);
+    // The Word Book page connects these to its own handlers.
+    m_wbActions.newWB = item(book, "NewWB", caption::NewWB);
+    m_wbActions.changeProp = item(book, "ChangeProp", caption::ChangeProp);
+    m_wbActions.closeWB = item(book, "CloseWB", caption::CloseWB);
+    m_wbActions.delWB = item(book, "DelWB", caption::DelWB);
     book->addSeparator();
     book->addActions({m_regWord, m_modWord});
-    item(book, "MoveWord", caption::MoveWord);
-    item(book, "DelWord", caption::DelWord);
+    m_wbActions.moveWord = item(book, "MoveWord", caption::MoveWord);
+    m_wbActions.delWord = item(book, "DelWord", caption::DelWord);
     book->addSeparator();
     book->addAction(m_sachWord);
 
@@ -486,6 +494,15 @@ QWidget* TMainFrm::buildOptionColumn() {
     m_smallFont = new QCheckBox(QStringLiteral("Small Font"), book->body());
     m_smallFont->setObjectName(QStringLiteral("SmallFontCheck"));
     book->bodyLayout()->addWidget(m_smallFont);
+    // The page exists only after the option column: look it up at each click.
+    connect(m_lastVisible, &QCheckBox::clicked, this,
+            [this](bool on) { m_wordBookPage->LastVisibleClick(on); });
+    connect(m_resetInput, &QCheckBox::clicked, this,
+            [this](bool on) { m_wordBookPage->ResetInputClick(on); });
+    connect(m_regClear, &QCheckBox::clicked, this,
+            [this](bool on) { m_wordBookPage->RegClearClick(on); });
+    connect(m_smallFont, &QCheckBox::clicked, this,
+            [this](bool on) { m_wordBookPage->SmallFontClick(on); });
 
     TCollapsePanel* screen = makePanel("ScreenPanel", &caption::ScreenPanel);
     m_padButton = new QPushButton(QStringLiteral("PAD"), screen->body());
@@ -553,48 +570,19 @@ void TMainFrm::buildPages() {
 }
 
 QWidget* TMainFrm::buildWordBookPage() {
-    auto* book = new QWidget(m_pages);
-    book->setObjectName(QStringLiteral("WordBookPage"));
-    auto* bookRow = new QHBoxLayout(book);
-    bookRow->setContentsMargins(2, 2, 2, 2);
-    m_wordList = new QTableView(book);
-    m_wordList->setObjectName(QStringLiteral("ListView1"));
+    m_wordBookPage = new TWordBookPage(*this, m_pages);
+    m_wordBookPage->bindActions(m_wbActions);
+    return m_wordBookPage;
+}
 
-    auto* menuPanel = new QWidget(book);
-    menuPanel->setObjectName(QStringLiteral("WBMenuPanel"));
-    menuPanel->setFixedWidth(300);
-    auto* menuColumn = new QVBoxLayout(menuPanel);
-    menuColumn->setContentsMargins(0, 0, 0, 0);
-    auto* menuLabel = new QLabel(menuPanel);
-    captioned(caption::WordBookMenuLabel, [menuLabel](const QString& t) { menuLabel->setText(t); });
-    menuColumn->addWidget(menuLabel);
-    auto* folderRow = new QHBoxLayout;
-    m_folderGroup = new QButtonGroup(this);
-    m_folderGroup->setExclusive(true);
-    for (int kind = 0; kind < kFolderKindCount; ++kind) {
-        auto* button = new QToolButton(menuPanel);
-        button->setObjectName(QStringLiteral("FolderBtn%1").arg(kind));
-        button->setCheckable(true);
-        button->setFixedSize(56, 40);
-        m_folderGroup->addButton(button, kind);
-        folderRow->addWidget(button);
-        connect(button, &QToolButton::clicked, this, [this, kind] { FolderButtonClick(kind); });
-    }
-    folderRow->addStretch(1);
-    menuColumn->addLayout(folderRow);
-    m_bookList = new QTableView(menuPanel);
-    m_bookList->setObjectName(QStringLiteral("ListView2"));
-    menuColumn->addWidget(m_bookList, 1);
+void TMainFrm::showTitleStatus(const QString& text) {
+    if (m_sizeStatus) // the page closes its book while the window is still being built
+        m_sizeStatus->setText(text);
+}
 
-    for (QTableView* list : {m_wordList, m_bookList}) {
-        list->setSelectionBehavior(QAbstractItemView::SelectRows);
-        list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        list->verticalHeader()->hide();
-    }
-    m_bookList->setStyleSheet(QStringLiteral("QTableView { background: #282828; color: white; }"));
-    bookRow->addWidget(m_wordList, 1);
-    bookRow->addWidget(menuPanel);
-    return book;
+void TMainFrm::showFolderStatus(const QString& text) {
+    if (m_infoStatus)
+        m_infoStatus->setText(text);
 }
 
 void TMainFrm::buildStatusBar() {
@@ -632,11 +620,7 @@ void TMainFrm::applyLanguage(bool keepFolderNames) {
         m_fontName->setCurrentFont(QFont(Q(m_settings.UsrMainFont)));
         m_fontSize->setCurrentText(QString::number(m_settings.MainFontSize));
     }
-    QFont listFont = font();
-    if (m_settings.SmallFontFlg)
-        listFont.setPixelSize(listFont.pixelSize() - 2);
-    m_bookList->setFont(listFont);
-    m_wordList->setShowGrid(true);
+    m_wordBookPage->applyLanguage();
     m_padPanel->setFixedHeight(1);
     m_padPanel->hide();
     m_padOpen = false;
@@ -711,6 +695,7 @@ void TMainFrm::applyOptionStates() {
     m_resetInput->setChecked(s.ResetInputFlg);
     m_regClear->setChecked(s.RegClearFlg);
     m_smallFont->setChecked(s.SmallFontFlg);
+    m_wordBookPage->applyOptionStates();
     // A class room outside the six is taken as the first one.
     if (s.ClassRoom < 0 || s.ClassRoom >= kClassRoomCount)
         s.ClassRoom = 0;
@@ -769,6 +754,7 @@ void TMainFrm::collectSettingsForClose() {
     s.MainTop = bounds.top();
     s.MainWidth = bounds.width();
     s.MainHeight = bounds.height();
+    m_wordBookPage->storeColumnWidths();
 }
 
 void TMainFrm::closeEvent(QCloseEvent* event) {
@@ -883,6 +869,7 @@ void TMainFrm::refreshInputFont() {
 void TMainFrm::FontNameChange(const QFont& font) {
     m_settings.UsrMainFont = U(font.family());
     refreshInputFont();
+    m_wordBookPage->ResetFontCache();
     m_input->setFocus();
 }
 
@@ -941,11 +928,7 @@ void TMainFrm::Button4Click() {
 void TMainFrm::refreshFolderButtons() {
     const std::u16string* names[] = {&m_settings.bookAname, &m_settings.bookGname,
                                      &m_settings.bookSname};
-    for (int kind = 0; kind < kFolderKindCount; ++kind) {
-        const QString text = QLines(FolderButtonText(*names[kind]));
-        m_folderGroup->button(kind)->setText(text);
-        m_folderGroup->button(kind)->setAccessibleName(QString(text).replace(u'\n', u' '));
-    }
+    m_wordBookPage->setFolderNames({*names[0], *names[1], *names[2]});
 }
 
 void TMainFrm::refreshClassHeading() {
@@ -955,24 +938,12 @@ void TMainFrm::refreshClassHeading() {
 
 void TMainFrm::ApplyClassRoom() {
     const int kind = m_settings.CFIndex;
-    if (kind >= 0 && kind < kFolderKindCount) {
-        m_folderGroup->button(kind)->setChecked(true);
-        FolderButtonClick(kind);
-    } else {
-        // No folder is current: no button down, nothing listed until one is pressed.
-        m_folderGroup->setExclusive(false);
-        for (QAbstractButton* button : m_folderGroup->buttons())
-            button->setChecked(false);
-        m_folderGroup->setExclusive(true);
-    }
+    if (kind >= 0 && kind < kFolderKindCount)
+        m_wordBookPage->SelectFolder(kind);
+    else // no folder is current: no button down, nothing listed until one is pressed
+        m_wordBookPage->ClearFolder();
     m_panels.front()->setCollapsed(true);
-}
-
-void TMainFrm::FolderButtonClick(int kind) {
-    if (!m_folderGroup->button(kind)->isChecked())
-        return;
-    m_settings.CFIndex = kind;
-    m_currentBookFolder = m_folders.wordBookFolder(m_settings.ClassRoom, kind);
+    m_wordBookPage->OpenMenuPanel();
 }
 
 void TMainFrm::ClassOKClick() {

@@ -5,6 +5,8 @@
 #include "app/DataFolders.h"
 #include "app/Settings.h"
 #include "platform/Platform.h"
+#include "wordbook/ui/UWordBookPage.h"
+#include "wordbook/ui/WordBookHost.h"
 
 #include <QMainWindow>
 #include <functional>
@@ -34,7 +36,7 @@ namespace miraku {
 
 class TCollapsePanel;
 
-class TMainFrm : public QMainWindow {
+class TMainFrm : public QMainWindow, public IWordBookHost {
     Q_OBJECT
 public:
     /// Runs the creation steps: Start values, first-run installation, the
@@ -42,18 +44,24 @@ public:
     TMainFrm(const Platform& platform, const DataFolders& folders, QWidget* parent = nullptr);
     ~TMainFrm() override;
 
-    Settings& settings() { return m_settings; }
-    const DataFolders& folders() const { return m_folders; }
-    const Platform& platform() const { return m_platform; }
+    Settings& settings() override { return m_settings; }
+    const DataFolders& folders() const override { return m_folders; }
+    const Platform& platform() const override { return m_platform; }
     bool japanese() const { return m_settings.JpLocalFlg; }
-    bool numberMode() const { return m_numberMode; }
+    bool numberMode() const override { return m_numberMode; }
     /// Whether the pad panel has finished sliding open.
     bool padPanelOpen() const { return m_padOpen; }
 
     /// Top-left corner for message boxes centred on this window.
-    Point messageBoxPosition() const;
-    void SwitchToVietnameseLayout();
-    void RestoreStartLayout();
+    Point messageBoxPosition() const override;
+    void SwitchToVietnameseLayout() override;
+    void RestoreStartLayout() override;
+    QPlainTextEdit* inputArea() override { return m_input; }
+    QLineEdit* oneLineArea() override { return m_pronunciation; }
+    void toggleNumberMode() override { NumSwitchExecute(); }
+    void showTitleStatus(const QString& text) override;
+    void showFolderStatus(const QString& text) override;
+    TWordBookPage* wordBookPage() const { return m_wordBookPage; }
     /// Re-captions the whole window in the current language and resets its
     /// visual state (both text areas are emptied). The folder display names
     /// return to the language's defaults unless `keepFolderNames`.
@@ -62,7 +70,9 @@ public:
     /// folder's button and word books.
     void ApplyClassRoom();
     /// The word-book folder whose books are listed; empty when none is chosen.
-    const std::filesystem::path& currentBookFolder() const { return m_currentBookFolder; }
+    const std::filesystem::path& currentBookFolder() const {
+        return m_wordBookPage->currentBookFolder();
+    }
     /// When set, closing does not write the settings file.
     void setSaveSettingsOnClose(bool save) { m_saveSettingsOnClose = save; }
 
@@ -117,7 +127,6 @@ private:
     void refreshPronunciationFont();
     void refreshPhonButtonColour();
     void ClassOKClick();
-    void FolderButtonClick(int kind);
     void ExitExecute();
     void ClearAreaExecute();
     void NumSwitchExecute();
@@ -179,8 +188,8 @@ private:
     QWidget* m_upperArea = nullptr;
     QTabWidget* m_pages = nullptr; // PageControl1
     QPlainTextEdit* m_hintMemo = nullptr;
-    QTableView* m_wordList = nullptr; // ListView1
-    QTableView* m_bookList = nullptr; // ListView2
+    TWordBookPage* m_wordBookPage = nullptr;
+    WordBookActions m_wbActions;
     QLabel* m_sizeStatus = nullptr;
     QLabel* m_infoStatus = nullptr;
     QToolButton* m_kanaButton = nullptr; // SpeedButton8
@@ -195,8 +204,6 @@ private:
 
     // Option panel controls.
     std::vector<QRadioButton*> m_classRadios;
-    QButtonGroup* m_folderGroup = nullptr;
-    std::filesystem::path m_currentBookFolder;
     QCheckBox* m_slowPaste = nullptr;
     QCheckBox* m_transClear = nullptr;
     QCheckBox* m_south = nullptr;
