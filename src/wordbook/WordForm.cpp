@@ -77,28 +77,40 @@ WordFormFields WordFormFromEntry(const WordEntry& word, QuestionType type) {
     return fields;
 }
 
-std::u16string WordFormLabel(FormRow row, bool japanese, QuestionType type) {
-    const std::u16string mark = u"■";
+namespace {
+
+/// A label's text after its "■" mark.
+std::u16string LabelBody(FormRow row, bool japanese, QuestionType type) {
     switch (row) {
     case FormRow::Vietnamese:
-        return mark + (japanese ? WrapAtSpacesIndented(caption::RegVietLabel.ja)
-                                : WrapAtSpaces(caption::RegVietLabel.en));
+        return japanese ? WrapAtSpacesIndented(caption::RegVietLabel.ja)
+                        : WrapAtSpaces(caption::RegVietLabel.en);
     case FormRow::Ipa:
-        return mark + std::u16string(caption::RegIpaLabel.get(japanese));
+        return std::u16string(caption::RegIpaLabel.get(japanese));
     case FormRow::Question:
         if (type == QuestionType::Composition)
-            return mark + WrapAtSpacesIndented(caption::RegDirectionLabel.get(japanese));
-        return mark + WrapAtSpaces(caption::RegQuestionLabel.get(japanese));
+            return WrapAtSpacesIndented(caption::RegDirectionLabel.get(japanese));
+        return WrapAtSpaces(caption::RegQuestionLabel.get(japanese));
     case FormRow::Kana:
-        return mark + (japanese ? std::u16string(caption::RegKanaLabel.ja)
-                                : WrapAtSpaces(caption::RegKanaLabel.en));
-    case FormRow::Meaning:
-        return mark + WrapAtSpaces(std::u16string(caption::TransLanguageName.get(japanese)) +
-                                   std::u16string(caption::RegMeaningSuffix.get(japanese)));
-    case FormRow::Note:
-        return mark + std::u16string(caption::RegNoteLabel.get(japanese));
+        return japanese ? std::u16string(caption::RegKanaLabel.ja)
+                        : WrapAtSpaces(caption::RegKanaLabel.en);
+    case FormRow::Meaning: {
+        std::u16string text(caption::TransLanguageName.get(japanese));
+        text.append(caption::RegMeaningSuffix.get(japanese));
+        return WrapAtSpaces(text);
     }
-    return mark;
+    case FormRow::Note:
+        return std::u16string(caption::RegNoteLabel.get(japanese));
+    }
+    return {};
+}
+
+} // namespace
+
+std::u16string WordFormLabel(FormRow row, bool japanese, QuestionType type) {
+    std::u16string label(u"■");
+    label.append(LabelBody(row, japanese, type));
+    return label;
 }
 
 std::array<FormRow, 5> WordFormRows(QuestionType type) {

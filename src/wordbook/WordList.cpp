@@ -4,7 +4,7 @@
 #include "wordbook/WordBookCaptions.h"
 
 #include <algorithm>
-#include <numeric>
+#include <cstdint>
 #include <system_error>
 
 namespace miraku {
@@ -201,34 +201,87 @@ std::u16string FoldCaseForSort(std::u16string_view text) {
     return out;
 }
 
+namespace {
+
+/// A word's sort key: where its text lies in the shared key buffer, and its index.
+struct SortKey {
+    uint64_t head; ///< the first four code units, so most comparisons stop here
+    uint32_t offset;
+    uint32_t size;
+    uint32_t index;
+};
+
+uint64_t HeadOf(std::u16string_view text) {
+    uint64_t head = 0;
+    for (size_t i = 0; i < 4; ++i)
+        head = (head << 16) | (i < text.size() ? text[i] : 0u);
+    return head;
+}
+
+/// Ordinal order of two keys' texts in `buffer` (heads first: a head padded
+/// with zeros decides only where it differs); 0 when the texts are equal.
+int CompareKeys(const char16_t* buffer, const SortKey& a, const SortKey& b) {
+    if (a.head != b.head)
+        return a.head < b.head ? -1 : 1;
+    return std::u16string_view(buffer + a.offset, a.size)
+        .compare(std::u16string_view(buffer + b.offset, b.size));
+}
+
+} // namespace
+
 void SortWords(std::vector<WordEntry>& words, WordField field, int direction) {
     if (field == WordField::No)
         return;
-    // Sort an index by precomputed keys, then move each word once: moving whole
-    // records inside the sort would copy six strings per step.
-    std::vector<std::u16string> folded;
+    // Sort small key records, then move each word once: moving whole records
+    // inside the sort would move six strings per step. One pass over the words (they are large
+    // records): copy each key text, folded for the Vietnamese column, into one buffer that keeps
+    // them together in memory, and take its head on the way.
     const bool fold = field == WordField::Vietnamese;
-    if (fold) {
-        folded.reserve(words.size());
-        for (const WordEntry& w : words)
-            folded.push_back(FoldCaseForSort(w.Vietnamese));
+    std::u16string buffer;
+    buffer.reserve(words.size() * 16);
+    std::vector<SortKey> keys(words.size());
+    for (size_t i = 0; i < words.size(); ++i) {
+        const std::u16string& text = WordFieldRef(words[i], field);
+        const size_t at = buffer.size();
+        buffer.resize(at + text.size());
+        for (size_t c = 0; c < text.size(); ++c)
+            buffer[at + c] = fold ? FoldChar(text[c]) : text[c];
+        keys[i] = {HeadOf(std::u16string_view(buffer).substr(at)), static_cast<uint32_t>(at),
+                   static_cast<uint32_t>(text.size()), static_cast<uint32_t>(i)};
     }
-    std::vector<const std::u16string*> keys(words.size());
-    for (size_t i = 0; i < words.size(); ++i)
-        keys[i] = fold ? &folded[i] : &WordFieldRef(words[i], field);
-    std::vector<uint32_t> order(words.size());
-    std::iota(order.begin(), order.end(), 0u);
+    // Equal texts keep their order: the index breaks ties in both directions.
+    const char16_t* base = buffer.data();
     if (direction < 0)
-        std::stable_sort(order.begin(), order.end(),
-                         [&](uint32_t a, uint32_t b) { return *keys[b] < *keys[a]; });
+        std::sort(keys.begin(), keys.end(), [base](const SortKey& a, const SortKey& b) {
+            const int c = CompareKeys(base, a, b);
+            return c != 0 ? c > 0 : a.index < b.index;
+        });
     else
-        std::stable_sort(order.begin(), order.end(),
-                         [&](uint32_t a, uint32_t b) { return *keys[a] < *keys[b]; });
-    std::vector<WordEntry> sorted;
-    sorted.reserve(words.size());
-    for (uint32_t i : order)
-        sorted.push_back(std::move(words[i]));
-    words = std::move(sorted);
+        std::sort(keys.begin(), keys.end(), [base](const SortKey& a, const SortKey& b) {
+            const int c = CompareKeys(base, a, b);
+            return c != 0 ? c < 0 : a.index < b.index;
+        });
+    // Put each word in its place by following the permutation's cycles, so
+    // that no second list of words is allocated.
+    constexpr uint32_t kPlaced = UINT32_MAX;
+    std::vector<uint32_t> source(keys.size());
+    for (size_t k = 0; k < keys.size(); ++k)
+        source[k] = keys[k].index;
+    keys = {};
+    for (size_t i = 0; i < source.size(); ++i) {
+        if (source[i] == kPlaced || source[i] == i)
+            continue;
+        WordEntry first = std::move(words[i]);
+        size_t to = i;
+        while (source[to] != i) {
+            const uint32_t from = source[to];
+            words[to] = std::move(words[from]);
+            source[to] = kPlaced;
+            to = from;
+        }
+        words[to] = std::move(first);
+        source[to] = kPlaced;
+    }
     int no = 0;
     for (WordEntry& w : words)
         w.No = ++no;

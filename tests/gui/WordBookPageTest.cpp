@@ -160,6 +160,7 @@ private slots:
     void menuPanelSlidesAndOpensTheBookAtTheEnd();
     void smallFontShrinksTheRows();
     void editRequestOpensWordN();
+    void sampleBookScreenshots();
 };
 
 void WordBookPageTest::usersDay() {
@@ -655,6 +656,50 @@ void WordBookPageTest::editRequestOpensWordN() {
              BookFile(u"Edit me\r\nG\r\n単語理解\r\n\"a\",\"\",\"\",\"x\",\"\",\"1\"\r\n"
                       u"\"bê\",\"\",\"\",\"y\",\"n\",\"1\"\r\n"));
     QVERIFY(!page()->EditWordOfBook(u"no such book", true, 1));
+}
+
+/// Opens the shipped sample book under both interface languages and saves
+/// what the user sees into $MIRAKU_SHOT_DIR when that is set.
+void WordBookPageTest::sampleBookScreenshots() {
+    const char* source = std::getenv("MIRAKU_SOURCE_DATA");
+    QVERIFY(source);
+    const fs::path sample = fs::path(source) / "Shelf" / "Class0" / "bookS" / "Basic_Words.utx";
+    QVERIFY(fs::exists(sample));
+    fs::copy_file(sample, folder() / "Basic_Words.utx");
+    const QStringList latin = {QStringLiteral("Noto Sans"), QStringLiteral("DejaVu Sans")};
+    QFont::insertSubstitutions(QStringLiteral("Segoe UI"), latin);
+    QFont::insertSubstitutions(QStringLiteral("メイリオ"), {QStringLiteral("Noto Sans CJK JP")});
+    const char* shots = std::getenv("MIRAKU_SHOT_DIR");
+    for (const char* language : {"1", "0"}) {
+        start(std::string("JpLocalFlg,") + language + "\r\nMainWidth,1000\r\nMainHeight,760\r\n"
+              "MainLeft,10\r\nMainTop,10\r\n");
+        Find<QCheckBox>(m_frm.get(), "CollapseCheck")->setChecked(false);
+        openBook(u"Basic_Words.utx");
+        QVERIFY(wordList()->model()->rowCount() > 0);
+        selectWord(1);
+        QTest::qWait(50);
+        const QImage page = Find<QWidget>(m_frm.get(), "WordBookPage")->grab().toImage();
+        QVERIFY(!page.isNull());
+        if (shots) {
+            const QString dir = QString::fromLocal8Bit(shots);
+            page.save(dir + QStringLiteral("/wordbook-%1.png").arg(QLatin1String(language)));
+            m_frm->grab().save(dir + QStringLiteral("/mainwindow-%1.png").arg(QLatin1String(language)));
+            WhenShown<TRegFrm>([dir, language](TRegFrm* d) {
+                QTest::qWait(30);
+                d->grab().save(dir + QStringLiteral("/regfrm-%1.png").arg(QLatin1String(language)));
+            });
+            action("ModWord")->trigger();
+            WhenShown<TMoveFrm>([dir, language](TMoveFrm* d) {
+                d->grab().save(dir + QStringLiteral("/movefrm-%1.png").arg(QLatin1String(language)));
+            });
+            action("MoveWord")->trigger();
+            WhenShown<TNewFrm>([dir, language](TNewFrm* d) {
+                d->grab().save(dir + QStringLiteral("/newfrm-%1.png").arg(QLatin1String(language)));
+            });
+            action("ChangeProp")->trigger();
+        }
+        m_frm.reset();
+    }
 }
 
 QTEST_MAIN(WordBookPageTest)
