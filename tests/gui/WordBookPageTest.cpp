@@ -160,6 +160,7 @@ private slots:
     void menuPanelSlidesAndOpensTheBookAtTheEnd();
     void smallFontShrinksTheRows();
     void editRequestOpensWordN();
+    void questionTypeShapesTheDialogAndLayouts();
     void sampleBookScreenshots();
 };
 
@@ -658,6 +659,56 @@ void WordBookPageTest::editRequestOpensWordN() {
     QVERIFY(!page()->EditWordOfBook(u"no such book", true, 1));
 }
 
+void WordBookPageTest::questionTypeShapesTheDialogAndLayouts() {
+    test::WriteBytes(folder() / "q.utx", BookFile(u"Q\r\nG\r\n空欄補充\r\n"));
+    start();
+    openBook(u"q.utx");
+    QCOMPARE(wordList()->model()->headerData(2, Qt::Horizontal).toString(),
+             QStringLiteral("問題文"));
+    Find<QLineEdit>(m_frm.get(), "Edit2")->setText(QStringLiteral("Tôi ___ sinh viên."));
+    WhenShown<TRegFrm>([this](TRegFrm* d) {
+        auto* memo = Find<QPlainTextEdit>(d, "Memo1");
+        QVERIFY(memo->isVisible());
+        QVERIFY(!Find<QLineEdit>(d, "Edit2")->isVisible());
+        QCOMPARE(memo->height(), 83);
+        QCOMPARE(Find<QPlainTextEdit>(d, "Memo2")->height(), 87);
+        QCOMPARE(memo->toPlainText(), QStringLiteral("Tôi ___ sinh viên."));
+        // The engine button stands beside the kana field for this type.
+        auto* kana = Find<QLineEdit>(d, "Edit4");
+        QCOMPARE(Find<TScriptButton>(d, "MirakuBtn")->geometry().left(),
+                 kana->geometry().right() + 2);
+        QCOMPARE(Find<TScriptButton>(d, "MirakuBtn")->toolTip(), QStringLiteral("F7 Key"));
+        // Entering fields switches the keyboard layout.
+        m_fake.keyboard.activations.clear();
+        memo->setFocus();
+        QCOMPARE(m_fake.keyboard.active, std::u16string(u"vn"));
+        Find<QLineEdit>(d, "Edit3")->setFocus();
+        QCOMPARE(m_fake.keyboard.active, std::u16string(u"us"));
+        // F3: number mode on, the memo re-entered takes the start layout.
+        memo->setFocus();
+        QTest::keyClick(d, Qt::Key_F3);
+        QVERIFY(m_frm->numberMode());
+        QCOMPARE(m_fake.keyboard.active, std::u16string(u"us"));
+        QTest::keyClick(d, Qt::Key_F3);
+        QCOMPARE(m_fake.keyboard.active, std::u16string(u"vn"));
+        // The pad types into the memo last entered.
+        auto* pad = Find<TLang_Tabs>(d, "LangTabs")->Lower();
+        memo->moveCursor(QTextCursor::End);
+        QTest::mouseClick(pad->KeyBtn(1), Qt::LeftButton);
+        QCOMPARE(memo->toPlainText(), QStringLiteral("Tôi ___ sinh viên.ă"));
+        memo->setPlainText(QStringLiteral("Tôi ___\nsinh viên."));
+        Find<QLineEdit>(d, "Edit1")->setText(QStringLiteral("là"));
+        Find<QLineEdit>(d, "Edit3")->setText(QStringLiteral("です"));
+        // An empty book: Insert puts the word first.
+        QTest::mouseClick(Find<QPushButton>(d, "InsertBtn"), Qt::LeftButton);
+    });
+    action("RegWord")->trigger();
+    QCOMPARE(fileBytes("q.utx"),
+             BookFile(u"Q\r\nG\r\n空欄補充\r\n"
+                      u"\"là\",\"Tôi ___#$0Dsinh viên.\",\"\",\"です\",\"\",\"\"\r\n"));
+    QCOMPARE(m_fake.keyboard.active, std::u16string(u"vn")); // closing switches to Vietnamese
+}
+
 /// Opens the shipped sample book under both interface languages and saves
 /// what the user sees into $MIRAKU_SHOT_DIR when that is set.
 void WordBookPageTest::sampleBookScreenshots() {
@@ -671,7 +722,8 @@ void WordBookPageTest::sampleBookScreenshots() {
     QFont::insertSubstitutions(QStringLiteral("メイリオ"), {QStringLiteral("Noto Sans CJK JP")});
     const char* shots = std::getenv("MIRAKU_SHOT_DIR");
     for (const char* language : {"1", "0"}) {
-        start(std::string("JpLocalFlg,") + language + "\r\nMainWidth,1000\r\nMainHeight,760\r\n"
+        start(std::string("JpLocalFlg,") + language +
+              "\r\nMainWidth,1000\r\nMainHeight,760\r\n"
               "MainLeft,10\r\nMainTop,10\r\n");
         Find<QCheckBox>(m_frm.get(), "CollapseCheck")->setChecked(false);
         openBook(u"Basic_Words.utx");
@@ -683,14 +735,16 @@ void WordBookPageTest::sampleBookScreenshots() {
         if (shots) {
             const QString dir = QString::fromLocal8Bit(shots);
             page.save(dir + QStringLiteral("/wordbook-%1.png").arg(QLatin1String(language)));
-            m_frm->grab().save(dir + QStringLiteral("/mainwindow-%1.png").arg(QLatin1String(language)));
+            m_frm->grab().save(dir +
+                               QStringLiteral("/mainwindow-%1.png").arg(QLatin1String(language)));
             WhenShown<TRegFrm>([dir, language](TRegFrm* d) {
                 QTest::qWait(30);
                 d->grab().save(dir + QStringLiteral("/regfrm-%1.png").arg(QLatin1String(language)));
             });
             action("ModWord")->trigger();
             WhenShown<TMoveFrm>([dir, language](TMoveFrm* d) {
-                d->grab().save(dir + QStringLiteral("/movefrm-%1.png").arg(QLatin1String(language)));
+                d->grab().save(dir +
+                               QStringLiteral("/movefrm-%1.png").arg(QLatin1String(language)));
             });
             action("MoveWord")->trigger();
             WhenShown<TNewFrm>([dir, language](TNewFrm* d) {

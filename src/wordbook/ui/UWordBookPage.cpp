@@ -188,6 +188,11 @@ QWidget* TWordBookPage::buildMenuPanel() {
         connect(button, &QToolButton::clicked, this, [this, kind] { FolderButtonClick(kind); });
     }
     strip->addStretch(1);
+    m_collapseCheck = new QCheckBox(m_menuPanel);
+    m_collapseCheck->setObjectName(QStringLiteral("CollapseCheck"));
+    m_collapseCheck->setChecked(true);
+    m_collapseCheck->setFixedWidth(m_collapseCheck->sizeHint().height());
+    strip->addWidget(m_collapseCheck);
     auto* directions = new QVBoxLayout;
     directions->setSpacing(0);
     m_fjRadio = new QRadioButton(m_menuPanel);
@@ -201,10 +206,6 @@ QWidget* TWordBookPage::buildMenuPanel() {
     directions->addWidget(m_fjRadio);
     directions->addWidget(m_jfRadio);
     strip->addLayout(directions);
-    m_collapseCheck = new QCheckBox(m_menuPanel);
-    m_collapseCheck->setObjectName(QStringLiteral("CollapseCheck"));
-    m_collapseCheck->setChecked(true);
-    strip->addWidget(m_collapseCheck);
     column->addLayout(strip);
 
     buildBookList();
