@@ -300,6 +300,45 @@ private slots:
         QCOMPARE(frm->settings().bookGname, std::u16string(u"bookG"));
         QCOMPARE(find<QToolButton>(frm.get(), "FolderBtn2")->text(), QStringLiteral("book\nS"));
         QVERIFY(find<QPlainTextEdit>(frm.get(), "HintMemo")->toPlainText().startsWith("★Hint 1:"));
+        // Screen readers find the areas and controls by names in the language.
+        QCOMPARE(find<QPlainTextEdit>(frm.get(), "Memo1")->accessibleName(),
+                 QStringLiteral("Input area"));
+        QCOMPARE(find<QToolButton>(frm.get(), "ExitBtn")->accessibleName(),
+                 QStringLiteral("Exit F1"));
+        QCOMPARE(find<QCheckBox>(frm.get(), "SlowPasteCheck")->accessibleName(),
+                 QStringLiteral("Slow Paste"));
+        QCOMPARE(find<QRadioButton>(frm.get(), "MemoriseRadio2")->accessibleName(),
+                 QStringLiteral("Accumulate"));
+    }
+
+    // Saves what a user sees, for a person to look at: set MIRAKU_SCREENSHOTS
+    // to a folder to get the pictures.
+    void screenshotsInBothLanguages() {
+        const QString folder = qEnvironmentVariable("MIRAKU_SCREENSHOTS");
+        if (folder.isEmpty())
+            QSKIP("MIRAKU_SCREENSHOTS is not set");
+        for (const bool jp : {true, false}) {
+            for (const QSize size : {QSize(740, 570), QSize(1200, 900)}) {
+                test::WriteBytes(m_folders.settingsFile(),
+                                 std::string("FirstWbFlg,0\r\nJpLocalFlg,") + (jp ? "1" : "0") +
+                                     "\r\nMainLeft,10\r\nMainTop,10\r\nMainWidth," +
+                                     std::to_string(size.width()) + "\r\nMainHeight," +
+                                     std::to_string(size.height()) + "\r\n");
+                auto frm = start();
+                find<QPlainTextEdit>(frm.get(), "Memo1")->setPlainText(QStringLiteral("Xin chào"));
+                QTest::keyClick(frm.get(), Qt::Key_F7);
+                find<QPushButton>(frm.get(), "PadButton")->click();
+                QTRY_VERIFY(frm->padPanelOpen());
+                QTest::qWait(50);
+                const QString name = QStringLiteral("%1/main-%2-%3x%4.png")
+                                         .arg(folder, jp ? "ja" : "en")
+                                         .arg(size.width())
+                                         .arg(size.height());
+                QVERIFY(frm->grab().save(name));
+                frm->settings().JpLocalFlg = true;
+                frm->setSaveSettingsOnClose(false);
+            }
+        }
     }
 
     void displayMenuTogglesTheOneLineArea() {

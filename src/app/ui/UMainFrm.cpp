@@ -329,6 +329,7 @@ QWidget* TMainFrm::buildUpperArea() {
     m_input = new QPlainTextEdit(m_upperArea);
     m_input->setObjectName(QStringLiteral("Memo1"));
     m_input->setAttribute(Qt::WA_InputMethodEnabled, false);
+    m_input->setMinimumHeight(24); // the open pad panel may take most of the upper area
     m_input->setContextMenuPolicy(Qt::CustomContextMenu);
     m_richBuffer = new QTextEdit(m_upperArea);
     m_richBuffer->setObjectName(QStringLiteral("RichBuffer"));
@@ -640,8 +641,15 @@ void TMainFrm::applyLanguage(bool keepFolderNames) {
     m_padPanel->setFixedHeight(1);
     m_padPanel->hide();
     m_padOpen = false;
-    m_input->setAccessibleName(Q(caption::VietLanguageName, jp));
-    m_pronunciation->setAccessibleName(Q(caption::WordListKana, jp));
+    const std::pair<QWidget*, const Caption*> named[] = {
+        {m_input, &caption::InputArea},          {m_pronunciation, &caption::OneLineArea},
+        {m_fontName, &caption::FontNameBox},     {m_fontSize, &caption::FontSizeBox},
+        {m_destLamp, &caption::DestinationLamp},
+    };
+    for (const auto& [widget, name] : named)
+        widget->setAccessibleName(Q(*name, jp));
+    for (QRadioButton* radio : m_optionColumn->findChildren<QRadioButton*>())
+        radio->setAccessibleName(radio->text());
     for (size_t i = 0; i + 1 < m_panels.size(); ++i)
         m_panels[i]->setCollapsed(true);
     m_hintMemo->setPlainText(QLines(HintText(jp)));
