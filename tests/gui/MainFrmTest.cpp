@@ -15,9 +15,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStandardItemModel>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <memory>
 
@@ -339,6 +342,19 @@ private slots:
                 frm->setSaveSettingsOnClose(false);
             }
         }
+    }
+
+    void wordCallWaitsForTheBookThenSelectsTheWord() {
+        auto frm = start();
+        auto* list = find<QTableView>(frm.get(), "ListView1");
+        QStandardItemModel model(2, 1);
+        list->setModel(&model);
+        frm->startWordCall(3, 1);
+        QTest::qWait(250);
+        QVERIFY(!list->currentIndex().isValid()); // still the wrong book
+        model.appendRow(new QStandardItem(QStringLiteral("ba")));
+        QTRY_COMPARE(list->currentIndex().row(), 1);
+        QVERIFY(!find<QTimer>(frm.get(), "CallTimer")->isActive());
     }
 
     void displayMenuTogglesTheOneLineArea() {

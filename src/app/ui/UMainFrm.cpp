@@ -92,6 +92,10 @@ TMainFrm::TMainFrm(const Platform& platform, const DataFolders& folders, QWidget
     layout->addWidget(m_splitter, 1);
     setCentralWidget(central);
     buildStatusBar();
+    m_callTimer = new QTimer(this);
+    m_callTimer->setObjectName(QStringLiteral("CallTimer"));
+    m_callTimer->setInterval(100);
+    connect(m_callTimer, &QTimer::timeout, this, &TMainFrm::CallTimerTimer);
     // Folder names the user customised survive a restart.
     applyLanguage(m_settings.FolderCustom);
 }
@@ -991,6 +995,28 @@ void TMainFrm::ClassOKClick() {
     }
     refreshClassHeading();
     ApplyClassRoom();
+}
+
+// ---------------------------------------------------------------- word call
+
+void TMainFrm::startWordCall(int wordCount, int index) {
+    m_callCount = wordCount;
+    m_callIndex = index;
+    m_callTimer->start();
+}
+
+void TMainFrm::CallTimerTimer() {
+    // Waits until the word list holds the called book, then opens the word.
+    const QAbstractItemModel* model = m_wordList->model();
+    if (m_callCount <= 0 || m_callIndex < 0 || !model || model->rowCount() != m_callCount)
+        return;
+    m_callTimer->stop();
+    const QModelIndex word = model->index(m_callIndex, 0);
+    m_wordList->setCurrentIndex(word);
+    m_wordList->scrollTo(word);
+    emit m_wordList->clicked(word);
+    if (m_modWord->isEnabled())
+        m_modWord->trigger();
 }
 
 // ---------------------------------------------------------------- services

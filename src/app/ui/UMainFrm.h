@@ -63,6 +63,9 @@ public:
     void ApplyClassRoom();
     /// The word-book folder whose books are listed; empty when none is chosen.
     const std::filesystem::path& currentBookFolder() const { return m_currentBookFolder; }
+    /// Opens word `index` for editing as soon as the word list holds
+    /// `wordCount` words (the training's Call).
+    void startWordCall(int wordCount, int index);
     /// When set, closing does not write the settings file.
     void setSaveSettingsOnClose(bool save) { m_saveSettingsOnClose = save; }
 
@@ -116,6 +119,7 @@ private:
     void Button4Click();
     void refreshPronunciationFont();
     void refreshPhonButtonColour();
+    void CallTimerTimer();
     void ClassOKClick();
     void FolderButtonClick(int kind);
     void ExitExecute();
@@ -170,6 +174,9 @@ private:
     TLang_Tabs* m_panelPads = nullptr;  // Vietnamese page of the pad panel
     TLang_Tabs* m_typingPads = nullptr; // the Typing page's pads
     QTimer* m_nobiTimer = nullptr;      // slides the pad panel
+    QTimer* m_callTimer = nullptr;      // waits for a called word's book
+    int m_callCount = 0;
+    int m_callIndex = -1;
     bool m_padOpen = false;
     bool m_padOpening = false;
     QPlainTextEdit* m_padMemo = nullptr;
