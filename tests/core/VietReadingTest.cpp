@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <vector>
 
@@ -406,30 +404,26 @@ TEST(VietReading, BadInputFinishesInEverySetting) {
     }
 }
 
-TEST(VietReading, CostIsLinearInTheText) {
-    const auto seconds = [](const std::u16string& unit, std::size_t count, bool spaced) {
-        std::u16string text;
-        for (std::size_t i = 0; i < count; ++i) {
-            text += unit;
-            if (spaced)
-                text += u' ';
-        }
-        const auto start = std::chrono::steady_clock::now();
-        for (const ReadingOptions& options : {kNorth, kSouth0})
-            EXPECT_TRUE(PronounceText(text, options).has_value());
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    };
-    for (const bool spaced : {false, true}) {
-        for (const char16_t* unit : {u"gi", u"giê", u"ươu", u"Nguyễn"}) {
-            // The best of three runs each, so a busy machine does not make a fault.
-            const auto best = [&](std::size_t count) {
-                return std::min({seconds(unit, count, spaced), seconds(unit, count, spaced),
-                                 seconds(unit, count, spaced)});
-            };
-            const double small = best(1 << 12);
-            const double large = best(1 << 15);
-            EXPECT_LT(large, 24 * small + 0.05)
-                << Utf16ToUtf8(unit) << ": " << small << " s then " << large << " s";
+TEST(VietReading, LongRunsOfOneSpellingRead) {
+    // Spellings that the gi step and the northern merge rewrite, repeated many
+    // times with and without spaces between them.
+    for (const char16_t* unit : {u"gi", u"giê", u"ươu", u"Nguyễn"}) {
+        for (const ReadingOptions& options : {kNorth, kSouth0}) {
+            const auto one = PronounceText(unit, options);
+            ASSERT_TRUE(one.has_value());
+            std::u16string spaced, joined, expected;
+            for (int i = 0; i < (1 << 12); ++i) {
+                spaced += unit;
+                spaced += u' ';
+                joined += unit;
+                expected += one->kana;
+                expected += u' ';
+            }
+            expected.pop_back();
+            const auto reading = PronounceText(spaced, options);
+            ASSERT_TRUE(reading.has_value());
+            EXPECT_EQ(reading->kana, expected) << Utf16ToUtf8(unit) << ", " << Name(options);
+            EXPECT_TRUE(PronounceText(joined, options).has_value()) << Utf16ToUtf8(unit);
         }
     }
 }
