@@ -302,6 +302,18 @@ TEST(VietReading, TextsAreReadWordByWord) {
         {kNorth, u"rửux", u"riux", u"riux"},
         {kSouth0, u"rửux", u"rưux", u"rưux"},
         {kNorth, u"gìf", u"gif", u"gif"},
+        // Capital tone letters read through their decomposition; of two tone
+        // marks the later one counts.
+        {kNorth, u"ĐÀ NẴNG", u"da\u0300ː na\u0303ŋ", u"ダー↘ ナ~ング"},
+        {kSouth1, u"Bá\u0300", u"ba\u0300ː", u"バー↘"},
+        // Only the five tone marks after a precomposed base letter are read:
+        // a combining circumflex or the other grave and acute code points
+        // leave the word unreadable, and a no-break space or the Latin-1
+        // capital eth is stripped like any Latin-1 symbol.
+        {kNorth, u"Vie\u0323\u0302t", u"vie\u0302t", u"vie\u0302t"},
+        {kSouth0, u"ba\u0341", u"ba\u0341", u"ba\u0341"},
+        {kNorth, u"xin\u00A0chào", u"xinchao", u"xinchao"},
+        {kNorth, u"\u00D0à", u"a\u0300ː", u"アー↘"},
         // Special words.
         {kSouth0, u"Liên", u"lien", u"リエン"},
         {kSouth0, u"liễn", u"li\u0303en", u"リエ~ン"},
