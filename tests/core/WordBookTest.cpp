@@ -174,11 +174,10 @@ TEST(WordBookFile, AwkwardWordLinesSplitByTheOneRule) {
         {u"a,b,c,d,e,", Fields{u"a", u"b", u"c", u"d", u"e", u""}},
         {u"a,b,c,d,e, ", std::nullopt},
         {u"\"a\",\"b\",\"c\",\"d\",\"e\",\"f\",,", std::nullopt},
-        // Blanks around fields, control characters and a NUL among them.
+        // Blanks around fields and control characters; a NUL is no blank but text.
         {std::u16string(u"\t\x01\"a\" , \"b\",\0\"c\",\"d\",\"e\",\"f\"\x1F", 29),
-         Fields{u"a", u"b", u"c", u"d", u"e", u"f"}},
-        {std::u16string(u"\"a\",\"b\",\"c\",\"d\",\"e\",\"f\"\0,", 25),
-         Fields{u"a", u"b", u"c", u"d", u"e", u"f"}},
+         Fields{u"a", u"b", std::u16string(u"\0\"c\"", 4), u"d", u"e", u"f"}},
+        {std::u16string(u"\"a\",\"b\",\"c\",\"d\",\"e\",\"f\"\0,", 25), std::nullopt},
         // Doubled quotes, codes decoded in every field, the mark included.
         {u"\"\"\"\",\"a\"\"b\",\"#$2222\",\"##$22\",\"#$0D\",\"#$22\"",
          Fields{u"\"", u"a\"b", u"\"22", u"#\"", u"#$0D", u"\""}},
