@@ -122,6 +122,17 @@ private slots:
         QCOMPARE(find<QToolButton>(frm.get(), "FolderBtn1")->text(), QStringLiteral("文法"));
     }
 
+    void garbageSettingsStartOnStartValues() {
+        std::string garbage(70000, '\0');
+        for (size_t i = 0; i < garbage.size(); ++i)
+            garbage[i] = static_cast<char>((i * 7919 + 13) % 251);
+        test::WriteBytes(m_folders.settingsFile(), garbage + "\r\nMainFontSize,");
+        auto frm = start();
+        QVERIFY(frm->isVisible());
+        QCOMPARE(frm->settings().MainFontSize, 18);
+        QCOMPARE(frm->windowTitle(), QStringLiteral("ミラクの手帳"));
+    }
+
     void f2ClearsBothAreasAndFocusesTheInput() {
         auto frm = start();
         auto* memo = find<QPlainTextEdit>(frm.get(), "Memo1");
