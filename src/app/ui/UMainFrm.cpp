@@ -380,6 +380,9 @@ QWidget* TMainFrm::buildPadPanel() {
     m_padMemo->setObjectName(QStringLiteral("PadMemo"));
     m_padMemo->setReadOnly(true);
     m_padMemo->setFixedWidth(160);
+    QFont memoFont = m_padMemo->font();
+    memoFont.setPixelSize(14); // a pixel under the window's font
+    m_padMemo->setFont(memoFont);
     row->addWidget(m_padPages, 1);
     row->addWidget(m_padMemo);
     m_padPanel->setFixedHeight(1);
@@ -658,6 +661,11 @@ void TMainFrm::applyLanguage(bool keepFolderNames) {
         m_panels[i]->setCollapsed(true);
     m_hintMemo->setPlainText(QLines(HintText(jp)));
     m_padMemo->clear();
+    for (QPlainTextEdit* memo : {m_hintMemo, m_padMemo}) {
+        QPalette palette = memo->palette();
+        palette.setColor(QPalette::Base, palette.color(QPalette::Button));
+        memo->setPalette(palette);
+    }
     for (int i = 0; i < kClassRoomCount; ++i)
         m_classRadios[static_cast<size_t>(i)]->setText(
             Q(m_settings.CRName[static_cast<size_t>(i)]));
