@@ -2,6 +2,10 @@
 // about 1 MB of Vietnamese text, against a bare split of the same prepared text
 // into words (as views, and as strings), measured in the same run. Counters:
 // syllables per second, and the reading's time as a multiple of each split's.
+// Then the cost of pathological inputs as they grow, which must stay linear:
+// a long near-miss pattern for ReplaceAll, and long runs of one spelling that
+// the gi step and the northern merge rewrite.
+#include "engine/Letters.h"
 #include "engine/UViet.h"
 #include "lib/Utf.h"
 
@@ -176,5 +180,56 @@ BENCHMARK_CAPTURE(BM_PronounceText, north_distinct, kDistinct, kNorth)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_PronounceText, south_distinct, kDistinct, kSouth)
     ->Unit(benchmark::kMillisecond);
+
+// ReplaceAll over n code units with a long pattern that almost matches everywhere.
+void BM_ReplaceAllNearMiss(benchmark::State& state) {
+    const std::u16string from = std::u16string(40, u'a') + u'b';
+    const std::u16string text(static_cast<std::size_t>(state.range(0)), u'a');
+    for (auto _ : state) {
+        auto out = miraku::viet::ReplaceAll(text, from, u"x");
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_ReplaceAllNearMiss)
+    ->RangeMultiplier(4)
+    ->Range(1 << 14, 1 << 22)
+    ->Complexity(benchmark::oN);
+
+// PronounceText in both dialects of n copies of one spelling, with or without
+// a space after each copy.
+void BM_PronounceRepeated(benchmark::State& state, const char16_t* unit, bool spaced) {
+    std::u16string text;
+    for (std::int64_t i = 0; i < state.range(0); ++i) {
+        text += unit;
+        if (spaced)
+            text += u' ';
+    }
+    for (auto _ : state) {
+        for (const miraku::viet::ReadingOptions& options : {kNorth, kSouth}) {
+            auto reading = miraku::viet::PronounceText(text, options);
+            benchmark::DoNotOptimize(reading);
+        }
+    }
+    state.SetComplexityN(state.range(0));
+}
+
+const bool g_repeatedRegistered = [] {
+    const struct {
+        const char* name;
+        const char16_t* unit;
+    } units[] = {{"gi", u"gi"}, {"gie", u"giê"}, {"uou", u"ươu"}, {"nguyen", u"Nguyễn"}};
+    for (const auto& unit : units) {
+        for (const bool spaced : {false, true}) {
+            const std::string name =
+                std::string("BM_PronounceRepeated/") + unit.name + (spaced ? "_spaced" : "_joined");
+            benchmark::RegisterBenchmark(name.c_str(), BM_PronounceRepeated, unit.unit, spaced)
+                ->RangeMultiplier(4)
+                ->Range(1 << 10, 1 << 16)
+                ->Complexity(benchmark::oN);
+        }
+    }
+    return true;
+}();
 
 } // namespace

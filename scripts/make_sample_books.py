@@ -3,6 +3,9 @@
 
     scripts/make_sample_books.py            # rewrite the books
     scripts/make_sample_books.py --check    # exit 1 when a book is out of date
+    scripts/make_sample_books.py --annotate build/bin/miraku
+                                            # rewrite, then read every phrase and
+                                            # word afresh with the engine
 
 Each folder gets books with Japanese meanings and with English meanings:
 bookA everyday phrases (vocabulary building) and situations to answer in
@@ -23,6 +26,7 @@ decomposed text.
 """
 import argparse
 import pathlib
+import subprocess
 import sys
 import unicodedata
 
@@ -381,10 +385,20 @@ def books():
     }
 
 
+# The books whose IPA and Kana come from the engine (vocabulary building).
+ANNOTATED = ["bookA/日常会話.utx", "bookA/Everyday_Phrases.utx", "bookS/基本単語.utx",
+             "bookS/Basic_Words.utx"]
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--check", action="store_true", help="only compare with data/Shelf")
+    parser.add_argument("--annotate", metavar="MIRAKU",
+                        help="drop the readings and fill them again with MIRAKU book annotate")
     args = parser.parse_args()
+    if args.annotate:
+        for name in ANNOTATED:
+            (SHELF / name).unlink(missing_ok=True)
     if len({v for v, _, _ in WORDS}) != len(WORDS):
         sys.exit("a word is listed twice")
     stale = []
@@ -401,6 +415,10 @@ def main():
         sys.exit(f"out of date: {', '.join(stale)}")
     for name in stale:
         print(f"wrote {SHELF / name}")
+    if args.annotate:
+        for name in ANNOTATED:
+            subprocess.run([args.annotate, "book", "annotate", str(SHELF / name)], check=True)
+            print(f"annotated {SHELF / name}")
 
 
 if __name__ == "__main__":

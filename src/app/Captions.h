@@ -94,6 +94,12 @@ inline constexpr Caption TransferForm[4] = {{u"標準 RichText", u"Std RichText"
                                             {u"NCR 10進", u"NCR 10"},
                                             {u"Unicode ﾃｷｽﾄ", u"Unicode Text"}};
 inline constexpr Caption AutoPaste{u"自動", u"Auto"};
+// Names screen readers announce for controls that show no text of their own.
+inline constexpr Caption FontNameBox{u"入力エリアのフォント", u"Font of the input area"};
+inline constexpr Caption FontSizeBox{u"入力エリアのフォントサイズ", u"Font size of the input area"};
+inline constexpr Caption DestinationLamp{u"転送先ランプ", u"Destination lamp"};
+inline constexpr Caption InputArea{u"入力エリア", u"Input area"};
+inline constexpr Caption OneLineArea{u"１行発音エリア", u"One line pronunciation area"};
 
 // Toolbar, pages and word-book controls.
 inline constexpr Caption ExitButton{u"終了\r\nF1", u"Exit\r\nF1"};

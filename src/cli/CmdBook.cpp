@@ -69,15 +69,19 @@ std::optional<BookArgs> ParseBookArgs(const Args& args, const OptionSet& options
             }
         }
         for (const auto& [name, member] : options.numbers) {
-            if (arg != name)
+            // "--name N" or "--name=N".
+            const bool joined = arg.starts_with(name + "=");
+            if (arg != name && !joined)
                 continue;
-            const std::optional<int> value =
-                i + 1 < args.size() ? ParseInt(args[i + 1]) : std::nullopt;
+            std::optional<int> value;
+            if (joined)
+                value = ParseInt(arg.substr(name.size() + 1));
+            else if (i + 1 < args.size())
+                value = ParseInt(args[++i]);
             if (!value)
                 return std::nullopt;
             parsed.*member = *value;
             known = true;
-            ++i;
         }
         if (known)
             continue;

@@ -12,6 +12,8 @@ namespace miraku::cli {
 
 namespace {
 
+constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+
 struct ReadOptions {
     viet::ReadingOptions reading;
     bool whole = false;
@@ -74,11 +76,14 @@ int RunRead(const Args& args) {
     ReadOptions options;
     if (!ParseOptions(args, options))
         return 2;
-    const std::string input = ReadAll(stdin);
+    std::string input = ReadAll(stdin);
     if (std::ferror(stdin)) {
         std::cerr << "miraku read: cannot read standard input\n";
         return 1;
     }
+    // A byte-order mark marks the encoding; it is not part of the first text.
+    if (input.starts_with(kUtf8Bom))
+        input.erase(0, kUtf8Bom.size());
     std::string out;
     if (options.whole) {
         AppendReading(input, options.reading, out);

@@ -5,10 +5,10 @@
 namespace miraku {
 namespace {
 
-// Every control character separates items, NUL included: a stray NUL in a
-// file must not hide the rest of its line.
+// U+0001 to U+0020 are blanks. A NUL is an ordinary character: it neither
+// separates items nor ends the line, so nothing after it is lost.
 bool IsBlank(char16_t c) {
-    return c <= u' ';
+    return c >= 1 && c <= u' ';
 }
 
 } // namespace
@@ -45,7 +45,7 @@ void SplitCommaText(std::u16string_view line, std::vector<std::u16string>& items
             }
         } else {
             const size_t start = p;
-            while (p < n && line[p] > u' ' && line[p] != u',')
+            while (p < n && !IsBlank(line[p]) && line[p] != u',')
                 ++p;
             item.assign(line.substr(start, p - start));
         }

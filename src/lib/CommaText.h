@@ -8,7 +8,7 @@
 namespace miraku {
 
 /// Splits a line into items. Items are separated by commas and, outside double
-/// quotes, by spaces and control characters (U+0000-U+0020). An item that
+/// quotes, by blanks (U+0001-U+0020; a NUL is an ordinary character). An item that
 /// starts with a double quote runs to the next double quote that is not
 /// doubled; a doubled quote inside stands for one quote; an unterminated quote
 /// runs to the end of the line. A comma at the very end adds an empty item.

@@ -72,6 +72,8 @@ TEST(CliBookDump, OptionsShortFilesAndErrors) {
     EXPECT_TRUE(zero.out.starts_with("{\"title\":\"Bài 1, \\\"chào\\\"\",\"group\":\"Nhóm "
                                      "A\",\"type\":\"Vocabulary_Building\"}\n"));
     EXPECT_EQ(zero.out.find("\"sub\":\"1\""), std::string::npos);
+    EXPECT_EQ(RunBook("dump --trsmode=0 --english " + Quoted(Fixture("canonical.utx"))).out,
+              zero.out);
 
     const CliRun shortFile = RunBook("dump " + Quoted(Fixture("two_lines.utx")));
     EXPECT_EQ(shortFile.status, 0);
@@ -89,6 +91,7 @@ TEST(CliBookDump, OptionsShortFilesAndErrors) {
     EXPECT_EQ(RunBook("dump").status, 2);
     EXPECT_EQ(RunBook("dump a b").status, 2);
     EXPECT_EQ(RunBook("dump --trsmode x " + Quoted(Fixture("canonical.utx"))).status, 2);
+    EXPECT_EQ(RunBook("dump --trsmode= " + Quoted(Fixture("canonical.utx"))).status, 2);
     EXPECT_EQ(RunBook("shred x").status, 2);
 }
 

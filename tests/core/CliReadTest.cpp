@@ -72,6 +72,14 @@ TEST(CliRead, LastLineWithoutBreakAndEmptyInput) {
     EXPECT_EQ(empty.out, "");
 }
 
+TEST(CliRead, ByteOrderMarkIsNotText) {
+    SKIP_WITHOUT_BIN();
+    EXPECT_EQ(ReadCommand("", "\xEF\xBB\xBFXin\nba\n").out, "sin\tシン\nbaː\tバー\n");
+    EXPECT_EQ(ReadCommand("--whole", "\xEF\xBB\xBFXin\n").out, "sin\tシン\n");
+    // Only a mark at the very start goes.
+    EXPECT_EQ(ReadCommand("", "ba\n\xEF\xBB\xBF\n").out, "baː\tバー\n\xEF\xBB\xBF\t\xEF\xBB\xBF\n");
+}
+
 TEST(CliRead, SouthAndTheReadingsOfV) {
     SKIP_WITHOUT_BIN();
     EXPECT_EQ(ReadCommand("--south --sv 0", "vẽ\n").out, "ʒɛ\xCC\x83ː\tジェ～\n");

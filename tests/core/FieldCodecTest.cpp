@@ -37,18 +37,18 @@ TEST(FieldCodec, LineBreaksRoundTripThroughTheEditFields) {
     EXPECT_EQ(DecodeLineBreaks(EncodeLineBreaks(typed)), typed);
 }
 
-TEST(FieldSplitting, NulIsAControlCharacterLikeAnyOther) {
+TEST(FieldSplitting, NulIsOrdinaryText) {
     using Items = std::vector<std::u16string>;
     struct Case {
         std::u16string line;
         Items items;
     } cases[] = {
         {std::u16string(u"\"ab\0cd\",x", 9), {std::u16string(u"ab\0cd", 5), u"x"}},
-        {std::u16string(u"a,\0b", 4), {u"a", u"b"}},
-        {std::u16string(u"a, \0,b", 6), {u"a", u"", u"b"}},
-        {std::u16string(u"\"a\"\0\"b\"", 7), {u"a", u"b"}},
+        {std::u16string(u"a,\0b", 4), {u"a", std::u16string(u"\0b", 2)}},
+        {std::u16string(u"a, \0,b", 6), {u"a", std::u16string(u"\0", 1), u"b"}},
+        {std::u16string(u"\"a\"\0\"b\"", 7), {u"a", std::u16string(u"\0\"b\"", 4)}},
         {std::u16string(u"\"a\"\"\0\"", 6), {std::u16string(u"a\"\0", 3)}},
-        {std::u16string(u"\0a", 2), {u"a"}},
+        {std::u16string(u"\0a", 2), {std::u16string(u"\0a", 2)}},
         {u"\"a\"\"\"", {u"a\""}},
         {u"\"\"\"\"", {u"\""}},
         {u"\"a\"\"b\"\"\",c", {u"a\"b\"", u"c"}},

@@ -23,7 +23,7 @@ TEST(CommaText, SplitsLikeTheFilesExpect) {
         {u"a, ", {u"a"}},
         {u"  a ,\tb  ", {u"a", u"b"}},
         {u"\"unterminated, still", {u"unterminated, still"}},
-        {std::u16string(u"a,b\0c,d", 7), {u"a", u"b", u"c", u"d"}},
+        {std::u16string(u"a,b\0c,d", 7), {u"a", std::u16string(u"b\0c", 3), u"d"}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(SplitCommaText(c.line), c.items) << Utf16ToUtf8(c.line);

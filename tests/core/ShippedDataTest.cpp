@@ -1,8 +1,12 @@
 // The installation data that ships with the program: the default phonetic
 // files and the sample word books must read back completely, name only real
 // symbols and give every offered symbol a name and an explanation.
+#include "engine/UViet.h"
 #include "input/IpaSymbols.h"
+#include "input/PhoneticData.h"
 #include "lib/ULib.h"
+#include "wordbook/QuestionType.h"
+#include "wordbook/WordBook.h"
 
 #include <gtest/gtest.h>
 
@@ -321,4 +325,44 @@ TEST(ShippedData, SampleBooksReadCompletelyInBothLanguages) {
             EXPECT_EQ(shipped.count({type, false}), 1u) << folder << ": English " << minimum;
         }
     }
+}
+
+TEST(ShippedData, ProductReadersTakeEveryLine) {
+    const fs::path tbl = SourceData() / "Tbl";
+    for (const char* name : {"Viet_cand1.txt", "Ipa_cand_All.txt"}) {
+        const CandidateFileContent content = ReadCandidateFile(tbl / name);
+        EXPECT_TRUE(content.found) << name;
+        EXPECT_TRUE(content.error.empty()) << name;
+        EXPECT_EQ(content.lines.size(), ReadEditorFile(name).size()) << name;
+    }
+    for (const char* name : {"VietIPADB.csv", "IPAInfocsv2.csv"}) {
+        const DataFileContent content = ReadDataFile(tbl / name);
+        EXPECT_TRUE(content.found) << name;
+        EXPECT_EQ(static_cast<int>(content.lines.size()), content.lineCount) << name;
+    }
+    EXPECT_TRUE(LoadPhoneticData(tbl)) << "the phonetic table loads without an error";
+}
+
+TEST(ShippedData, VocabularyBooksCarryTheEnginesReadings) {
+    int books = 0;
+    for (const fs::directory_entry& entry :
+         fs::recursive_directory_iterator(SourceData() / "Shelf" / "Class0")) {
+        if (entry.path().extension() != ".utx")
+            continue;
+        const auto bytes = ReadFileBytes(entry.path());
+        ASSERT_TRUE(bytes);
+        const WordBookContent book = ParseWordBook(*bytes, 1);
+        EXPECT_TRUE(book.hasHeader) << entry.path();
+        EXPECT_EQ(book.skippedLines, 0) << entry.path();
+        if (NormalizeQuestionType(book.header.QuestionTypeName, false) != u"Vocabulary_Building")
+            continue;
+        ++books;
+        for (const WordEntry& word : book.words) {
+            const auto reading = viet::PronounceText(word.Vietnamese, {});
+            ASSERT_TRUE(reading) << Utf16ToUtf8(word.Vietnamese);
+            EXPECT_EQ(word.IPA, reading->ipa) << Utf16ToUtf8(word.Vietnamese);
+            EXPECT_EQ(word.Kana, reading->kana) << Utf16ToUtf8(word.Vietnamese);
+        }
+    }
+    EXPECT_EQ(books, 4);
 }

@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <vector>
 
@@ -304,6 +302,18 @@ TEST(VietReading, TextsAreReadWordByWord) {
         {kNorth, u"rửux", u"riux", u"riux"},
         {kSouth0, u"rửux", u"rưux", u"rưux"},
         {kNorth, u"gìf", u"gif", u"gif"},
+        // Capital tone letters read through their decomposition; of two tone
+        // marks the later one counts.
+        {kNorth, u"ĐÀ NẴNG", u"da\u0300ː na\u0303ŋ", u"ダー↘ ナ~ング"},
+        {kSouth1, u"Bá\u0300", u"ba\u0300ː", u"バー↘"},
+        // Only the five tone marks after a precomposed base letter are read:
+        // a combining circumflex or the other grave and acute code points
+        // leave the word unreadable, and a no-break space or the Latin-1
+        // capital eth is stripped like any Latin-1 symbol.
+        {kNorth, u"Vie\u0323\u0302t", u"vie\u0302t", u"vie\u0302t"},
+        {kSouth0, u"ba\u0341", u"ba\u0341", u"ba\u0341"},
+        {kNorth, u"xin\u00A0chào", u"xinchao", u"xinchao"},
+        {kNorth, u"\u00D0à", u"a\u0300ː", u"アー↘"},
         // Special words.
         {kSouth0, u"Liên", u"lien", u"リエン"},
         {kSouth0, u"liễn", u"li\u0303en", u"リエ~ン"},
@@ -406,30 +416,26 @@ TEST(VietReading, BadInputFinishesInEverySetting) {
     }
 }
 
-TEST(VietReading, CostIsLinearInTheText) {
-    const auto seconds = [](const std::u16string& unit, std::size_t count, bool spaced) {
-        std::u16string text;
-        for (std::size_t i = 0; i < count; ++i) {
-            text += unit;
-            if (spaced)
-                text += u' ';
-        }
-        const auto start = std::chrono::steady_clock::now();
-        for (const ReadingOptions& options : {kNorth, kSouth0})
-            EXPECT_TRUE(PronounceText(text, options).has_value());
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    };
-    for (const bool spaced : {false, true}) {
-        for (const char16_t* unit : {u"gi", u"giê", u"ươu", u"Nguyễn"}) {
-            // The best of three runs each, so a busy machine does not make a fault.
-            const auto best = [&](std::size_t count) {
-                return std::min({seconds(unit, count, spaced), seconds(unit, count, spaced),
-                                 seconds(unit, count, spaced)});
-            };
-            const double small = best(1 << 12);
-            const double large = best(1 << 15);
-            EXPECT_LT(large, 24 * small + 0.05)
-                << Utf16ToUtf8(unit) << ": " << small << " s then " << large << " s";
+TEST(VietReading, LongRunsOfOneSpellingRead) {
+    // Spellings that the gi step and the northern merge rewrite, repeated many
+    // times with and without spaces between them.
+    for (const char16_t* unit : {u"gi", u"giê", u"ươu", u"Nguyễn"}) {
+        for (const ReadingOptions& options : {kNorth, kSouth0}) {
+            const auto one = PronounceText(unit, options);
+            ASSERT_TRUE(one.has_value());
+            std::u16string spaced, joined, expected;
+            for (int i = 0; i < (1 << 12); ++i) {
+                spaced += unit;
+                spaced += u' ';
+                joined += unit;
+                expected += one->kana;
+                expected += u' ';
+            }
+            expected.pop_back();
+            const auto reading = PronounceText(spaced, options);
+            ASSERT_TRUE(reading.has_value());
+            EXPECT_EQ(reading->kana, expected) << Utf16ToUtf8(unit) << ", " << Name(options);
+            EXPECT_TRUE(PronounceText(joined, options).has_value()) << Utf16ToUtf8(unit);
         }
     }
 }

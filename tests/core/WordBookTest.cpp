@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
 #include <fcntl.h>
 #include <linux/fs.h>
+#include <optional>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
@@ -151,6 +153,53 @@ TEST(WordBookFile, FieldCountsDecideWhichLinesLoad) {
     EXPECT_EQ(b.fileBytes(), "\xFF\xFE" + Utf16Le(u"T\r\nG\r\n作文問題\r\n"
                                                   u"\"a\",\"b\",\"c\",\"d\",\"e\",\"1\"\r\n"
                                                   u"\"x\",\"\",\"\",\"\",\"\",\"0\"\r\n"));
+}
+
+TEST(WordBookFile, AwkwardWordLinesSplitByTheOneRule) {
+    using Fields = std::vector<std::u16string>;
+    struct Case {
+        std::u16string line;
+        std::optional<Fields> word; // nullopt: the line is skipped
+    } cases[] = {
+        // Outside quotes blanks separate fields just as commas do.
+        {u"a b\tc d e f", Fields{u"a", u"b", u"c", u"d", u"e", u"f"}},
+        {u"\"a\" \"b\" \"c\" \"d\" \"e\" \"f\"", Fields{u"a", u"b", u"c", u"d", u"e", u"f"}},
+        // Text right after a closing quote starts the next field.
+        {u"\"a\"b,\"c\",\"d\",\"e\",\"f\"", Fields{u"a", u"b", u"c", u"d", u"e", u"f"}},
+        // An unquoted field keeps the quotes inside it.
+        {u"a\"b,c,d,e,f,g", Fields{u"a\"b", u"c", u"d", u"e", u"f", u"g"}},
+        {u",,,,,", Fields{u"", u"", u"", u"", u"", u""}},
+        {u",,,,", std::nullopt},
+        // Only a comma that is the very last character adds an empty field.
+        {u"a,b,c,d,e,", Fields{u"a", u"b", u"c", u"d", u"e", u""}},
+        {u"a,b,c,d,e, ", std::nullopt},
+        {u"\"a\",\"b\",\"c\",\"d\",\"e\",\"f\",,", std::nullopt},
+        // Blanks around fields and control characters; a NUL is no blank but text.
+        {std::u16string(u"\t\x01\"a\" , \"b\",\0\"c\",\"d\",\"e\",\"f\"\x1F", 29),
+         Fields{u"a", u"b", std::u16string(u"\0\"c\"", 4), u"d", u"e", u"f"}},
+        {std::u16string(u"\"a\",\"b\",\"c\",\"d\",\"e\",\"f\"\0,", 25), std::nullopt},
+        // Doubled quotes, codes decoded in every field, the mark included.
+        {u"\"\"\"\",\"a\"\"b\",\"#$2222\",\"##$22\",\"#$0D\",\"#$22\"",
+         Fields{u"\"", u"a\"b", u"\"22", u"#\"", u"#$0D", u"\""}},
+        // An unterminated quote runs to the end; doubled quotes still count as one.
+        {u"a,b,c,d,e,\"x\"\"y, z", Fields{u"a", u"b", u"c", u"d", u"e", u"x\"y, z"}},
+        {u"a,b,c,d,\"e,f", std::nullopt},
+        {u"", std::nullopt},
+        {u" \t ", std::nullopt},
+    };
+    const std::array<std::u16string WordEntry::*, 6> members = {
+        &WordEntry::Vietnamese, &WordEntry::IPA,  &WordEntry::Kana,
+        &WordEntry::Japanese,   &WordEntry::Note, &WordEntry::Sub};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Utf16ToUtf8(c.line));
+        const std::optional<WordEntry> word = ParseWordLine(c.line, 1);
+        ASSERT_EQ(word.has_value(), c.word.has_value());
+        if (!word)
+            continue;
+        for (size_t i = 0; i < members.size(); ++i)
+            EXPECT_EQ((*word).*members[i], (*c.word)[i]) << "field " << i;
+        EXPECT_EQ(ParseWordLine(c.line, 0)->Sub, u"");
+    }
 }
 
 TEST(WordBookFile, UnterminatedQuoteRunsToTheEndOfTheLine) {

@@ -1,12 +1,14 @@
 // The main window's frame, driven through its widgets with recording fakes.
 #include "app/ui/UMainFrm.h"
 #include "controls/CollapsePanel.h"
+#include "lib/Utf.h"
 #include "platform/fake/FakePlatform.h"
 #include "support/TempDir.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -17,7 +19,9 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <memory>
 
@@ -117,6 +121,17 @@ private slots:
         QCOMPARE(frm->settings().ClassRoom, 0);
         QCOMPARE(find<QToolButton>(frm.get(), "FolderBtn0")->text(), QStringLiteral("Hội thoại"));
         QCOMPARE(find<QToolButton>(frm.get(), "FolderBtn1")->text(), QStringLiteral("文法"));
+    }
+
+    void garbageSettingsStartOnStartValues() {
+        std::string garbage(70000, '\0');
+        for (size_t i = 0; i < garbage.size(); ++i)
+            garbage[i] = static_cast<char>((i * 7919 + 13) % 251);
+        test::WriteBytes(m_folders.settingsFile(), garbage + "\r\nMainFontSize,");
+        auto frm = start();
+        QVERIFY(frm->isVisible());
+        QCOMPARE(frm->settings().MainFontSize, 18);
+        QCOMPARE(frm->windowTitle(), QStringLiteral("ミラクの手帳"));
     }
 
     void f2ClearsBothAreasAndFocusesTheInput() {
@@ -300,6 +315,77 @@ private slots:
         QCOMPARE(frm->settings().bookGname, std::u16string(u"bookG"));
         QCOMPARE(find<QToolButton>(frm.get(), "FolderBtn2")->text(), QStringLiteral("book\nS"));
         QVERIFY(find<QPlainTextEdit>(frm.get(), "HintMemo")->toPlainText().startsWith("★Hint 1:"));
+        // Screen readers find the areas and controls by names in the language.
+        QCOMPARE(find<QPlainTextEdit>(frm.get(), "Memo1")->accessibleName(),
+                 QStringLiteral("Input area"));
+        QCOMPARE(find<QToolButton>(frm.get(), "ExitBtn")->accessibleName(),
+                 QStringLiteral("Exit F1"));
+        QCOMPARE(find<QCheckBox>(frm.get(), "SlowPasteCheck")->accessibleName(),
+                 QStringLiteral("Slow Paste"));
+        QCOMPARE(find<QRadioButton>(frm.get(), "MemoriseRadio2")->accessibleName(),
+                 QStringLiteral("Accumulate"));
+    }
+
+    // Saves what a user sees, for a person to look at: set MIRAKU_SCREENSHOTS
+    // to a folder to get the pictures.
+    void screenshotsInBothLanguages() {
+        const QString folder = qEnvironmentVariable("MIRAKU_SCREENSHOTS");
+        if (folder.isEmpty())
+            QSKIP("MIRAKU_SCREENSHOTS is not set");
+        for (const bool jp : {true, false}) {
+            for (const QSize size : {QSize(740, 570), QSize(1200, 900)}) {
+                test::WriteBytes(m_folders.settingsFile(),
+                                 std::string("FirstWbFlg,0\r\nJpLocalFlg,") + (jp ? "1" : "0") +
+                                     "\r\nMainLeft,10\r\nMainTop,10\r\nMainWidth," +
+                                     std::to_string(size.width()) + "\r\nMainHeight," +
+                                     std::to_string(size.height()) + "\r\n");
+                auto frm = start();
+                find<QPlainTextEdit>(frm.get(), "Memo1")->setPlainText(QStringLiteral("Xin chào"));
+                QTest::keyClick(frm.get(), Qt::Key_F7);
+                find<QPushButton>(frm.get(), "PadButton")->click();
+                QTRY_VERIFY(frm->padPanelOpen());
+                QTest::qWait(50);
+                const QString name = QStringLiteral("%1/main-%2-%3x%4.png")
+                                         .arg(folder, jp ? "ja" : "en")
+                                         .arg(size.width())
+                                         .arg(size.height());
+                QVERIFY(frm->grab().save(name));
+                frm->settings().JpLocalFlg = true;
+                frm->setSaveSettingsOnClose(false);
+            }
+        }
+    }
+
+    void wordCallWaitsForTheBookThenSelectsTheWord() {
+        auto book = [](int words) {
+            std::u16string text = u"T\r\nG\r\n単語理解\r\n";
+            for (int i = 0; i < words; ++i)
+                text += u"\"w\",\"\",\"\",\"m\",\"\",\"\"\r\n";
+            return "\xFF\xFE" + EncodeUtf16Le(text);
+        };
+        const fs::path folder = m_folders.wordBookFolder(0, 2);
+        test::WriteBytes(folder / "two.utx", book(2));
+        test::WriteBytes(folder / "three.utx", book(3));
+        auto frm = start();
+        TWordBookPage* page = frm->wordBookPage();
+        QVERIFY(page->SelectBookByFile(u"two.utx", true));
+        frm->startWordCall(3, 1);
+        QTest::qWait(250);
+        QVERIFY(!page->selectedRow()); // still the wrong book
+        QString edited;                // the call opens the word in the modify dialog: close it
+        QTimer closer;
+        closer.setInterval(5);
+        connect(&closer, &QTimer::timeout, [&edited] {
+            if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                edited = d->windowTitle();
+                d->reject();
+            }
+        });
+        closer.start();
+        QVERIFY(page->SelectBookByFile(u"three.utx", true));
+        QTRY_COMPARE(edited, QStringLiteral("単語編集"));
+        QCOMPARE(page->selectedRow(), std::optional<int>(1));
+        QVERIFY(!find<QTimer>(frm.get(), "CallTimer")->isActive());
     }
 
     void displayMenuTogglesTheOneLineArea() {

@@ -92,6 +92,10 @@ TMainFrm::TMainFrm(const Platform& platform, const DataFolders& folders, QWidget
     layout->addWidget(m_splitter, 1);
     setCentralWidget(central);
     buildStatusBar();
+    m_callTimer = new QTimer(this);
+    m_callTimer->setObjectName(QStringLiteral("CallTimer"));
+    m_callTimer->setInterval(100);
+    connect(m_callTimer, &QTimer::timeout, this, &TMainFrm::CallTimerTimer);
     // Folder names the user customised survive a restart.
     applyLanguage(m_settings.FolderCustom);
 }
@@ -337,6 +341,7 @@ QWidget* TMainFrm::buildUpperArea() {
     m_input = new QPlainTextEdit(m_upperArea);
     m_input->setObjectName(QStringLiteral("Memo1"));
     m_input->setAttribute(Qt::WA_InputMethodEnabled, false);
+    m_input->setMinimumHeight(24); // the open pad panel may take most of the upper area
     m_input->setContextMenuPolicy(Qt::CustomContextMenu);
     m_richBuffer = new QTextEdit(m_upperArea);
     m_richBuffer->setObjectName(QStringLiteral("RichBuffer"));
@@ -383,6 +388,9 @@ QWidget* TMainFrm::buildPadPanel() {
     m_padMemo->setObjectName(QStringLiteral("PadMemo"));
     m_padMemo->setReadOnly(true);
     m_padMemo->setFixedWidth(160);
+    QFont memoFont = m_padMemo->font();
+    memoFont.setPixelSize(14); // a pixel under the window's font
+    m_padMemo->setFont(memoFont);
     row->addWidget(m_padPages, 1);
     row->addWidget(m_padMemo);
     m_padPanel->setFixedHeight(1);
@@ -624,12 +632,24 @@ void TMainFrm::applyLanguage(bool keepFolderNames) {
     m_padPanel->setFixedHeight(1);
     m_padPanel->hide();
     m_padOpen = false;
-    m_input->setAccessibleName(Q(caption::VietLanguageName, jp));
-    m_pronunciation->setAccessibleName(Q(caption::WordListKana, jp));
+    const std::pair<QWidget*, const Caption*> named[] = {
+        {m_input, &caption::InputArea},          {m_pronunciation, &caption::OneLineArea},
+        {m_fontName, &caption::FontNameBox},     {m_fontSize, &caption::FontSizeBox},
+        {m_destLamp, &caption::DestinationLamp},
+    };
+    for (const auto& [widget, name] : named)
+        widget->setAccessibleName(Q(*name, jp));
+    for (QRadioButton* radio : m_optionColumn->findChildren<QRadioButton*>())
+        radio->setAccessibleName(radio->text());
     for (size_t i = 0; i + 1 < m_panels.size(); ++i)
         m_panels[i]->setCollapsed(true);
     m_hintMemo->setPlainText(QLines(HintText(jp)));
     m_padMemo->clear();
+    for (QPlainTextEdit* memo : {m_hintMemo, m_padMemo}) {
+        QPalette palette = memo->palette();
+        palette.setColor(QPalette::Base, palette.color(QPalette::Button));
+        memo->setPalette(palette);
+    }
     for (int i = 0; i < kClassRoomCount; ++i)
         m_classRadios[static_cast<size_t>(i)]->setText(
             Q(m_settings.CRName[static_cast<size_t>(i)]));
@@ -954,6 +974,26 @@ void TMainFrm::ClassOKClick() {
     }
     refreshClassHeading();
     ApplyClassRoom();
+}
+
+// ---------------------------------------------------------------- word call
+
+void TMainFrm::startWordCall(int wordCount, int index) {
+    m_callCount = wordCount;
+    m_callIndex = index;
+    m_callTimer->start();
+}
+
+void TMainFrm::CallTimerTimer() {
+    // Waits until the word list holds the called book, then opens the word.
+    const WordBook& book = m_wordBookPage->book();
+    if (m_callCount <= 0 || m_callIndex < 0 || !book.isOpen() ||
+        static_cast<int>(book.words().size()) != m_callCount)
+        return;
+    m_callTimer->stop();
+    m_wordBookPage->selectWord(m_callIndex); // selects it like a click on the word list
+    if (m_modWord->isEnabled())
+        m_modWord->trigger();
 }
 
 // ---------------------------------------------------------------- services

@@ -73,6 +73,9 @@ public:
     const std::filesystem::path& currentBookFolder() const {
         return m_wordBookPage->currentBookFolder();
     }
+    /// Opens word `index` for editing as soon as the word list holds
+    /// `wordCount` words (the training's Call).
+    void startWordCall(int wordCount, int index);
     /// When set, closing does not write the settings file.
     void setSaveSettingsOnClose(bool save) { m_saveSettingsOnClose = save; }
 
@@ -126,6 +129,7 @@ private:
     void Button4Click();
     void refreshPronunciationFont();
     void refreshPhonButtonColour();
+    void CallTimerTimer();
     void ClassOKClick();
     void ExitExecute();
     void ClearAreaExecute();
@@ -179,6 +183,9 @@ private:
     TLang_Tabs* m_panelPads = nullptr;  // Vietnamese page of the pad panel
     TLang_Tabs* m_typingPads = nullptr; // the Typing page's pads
     QTimer* m_nobiTimer = nullptr;      // slides the pad panel
+    QTimer* m_callTimer = nullptr;      // waits for a called word's book
+    int m_callCount = 0;
+    int m_callIndex = -1;
     bool m_padOpen = false;
     bool m_padOpening = false;
     QPlainTextEdit* m_padMemo = nullptr;
