@@ -615,6 +615,11 @@ void WordBookPageTest::menuPanelSlidesAndOpensTheBookAtTheEnd() {
     QVERIFY(!page()->book().isOpen()); // opens when the slide ends
     QTRY_COMPARE(panel->width(), 45);
     QCOMPARE(door->text(), QStringLiteral("←"));
+    QVERIFY(door->geometry().right() < 45 && door->isVisible());
+    if (const char* shots = std::getenv("MIRAKU_SHOT_DIR"))
+        Find<QWidget>(m_frm.get(), "WordBookPage")
+            ->grab()
+            .save(QString::fromLocal8Bit(shots) + QStringLiteral("/wordbook-collapsed.png"));
     QVERIFY(page()->book().isOpen());
     QVERIFY(Find<QPushButton>(m_frm.get(), "NewWBBtn")->isHidden());
     // Closing the book slides the panel open again and clears the row.
