@@ -81,8 +81,10 @@ void TMoveFrm::MoveBtnClick() {
     bool moved = false;
     if (!m_page.applyChange([&](WordBook& b) { moved = MoveWordTo(b.words(), m_source, d); }))
         return;
-    if (moved && MovedWordNumber(m_source, d) <= n)
+    if (moved && MovedWordNumber(m_source, d) <= n) {
+        m_page.focusWordList();
         m_page.selectWord(MovedWordNumber(m_source, d) - 1);
+    }
     accept();
 }
 

@@ -181,6 +181,9 @@ void TRegFrm::buildBottom() {
         m->setFixedWidth(170);
         m->setFont(memoFont);
         m->setFocusPolicy(Qt::NoFocus);
+        QPalette palette = m->palette();
+        palette.setColor(QPalette::Base, palette.color(QPalette::Button));
+        m->setPalette(palette);
         return m;
     };
 

@@ -497,6 +497,10 @@ void TWordBookPage::selectWord(int row) {
     updateWordActions();
 }
 
+void TWordBookPage::focusWordList() {
+    m_wordList->setFocus();
+}
+
 MessageButton TWordBookPage::message(MessageKind kind, const std::u16string& text) {
     IDialogs* dialogs = m_host.platform().dialogs;
     if (!dialogs)

@@ -96,6 +96,7 @@ public:
     std::optional<int> selectedRow() const;
     /// Selects and shows a word, like a click on it.
     void selectWord(int row);
+    void focusWordList();
     /// Changes the open book and saves it at once; when the save fails the
     /// user is told and the book and the list stay as they were.
     bool applyChange(const std::function<void(WordBook&)>& change);
