@@ -142,11 +142,15 @@ Rgb ResultColour(std::u16string_view sub) {
 
 std::u16string FitCellText(std::u16string_view text, int available,
                            const std::function<int(std::u16string_view)>& widthOf) {
-    if (widthOf(text) < available)
+    // No text shows more than a few characters per pixel: a huge field (a
+    // malformed book may hold a megabyte on one line) is measured only as far
+    // as it could show.
+    const size_t most = static_cast<size_t>(std::max(available, 0)) * 4 + 16;
+    if (text.size() <= most && widthOf(text) < available)
         return std::u16string(text);
     // Widths grow with the head's length, so the longest head that fits is
     // found by halving instead of removing one character at a time.
-    size_t lo = 0, hi = text.size();
+    size_t lo = 0, hi = std::min(text.size(), most);
     auto fits = [&](size_t n) {
         std::u16string candidate(text.substr(0, n));
         candidate += u"...";

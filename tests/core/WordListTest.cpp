@@ -92,6 +92,15 @@ TEST(WordListTest, CellTextFitsWithDots) {
     EXPECT_EQ(FitCellText(u"abcdefgh", 60, width), u"abc...");
     EXPECT_EQ(FitCellText(u"abcdefgh", 5, width), u"...");
     EXPECT_EQ(FitCellText(u"", 0, width), u"...");
+    // A megabyte on one line is measured only as far as a cell could show it.
+    const std::u16string huge(1 << 20, u'x');
+    size_t measured = 0;
+    auto counting = [&measured](std::u16string_view t) {
+        measured += t.size();
+        return static_cast<int>(t.size()) * 10;
+    };
+    EXPECT_EQ(FitCellText(huge, 100, counting), u"xxxxxxx...");
+    EXPECT_LT(measured, 10'000u);
 }
 
 TEST(WordListTest, SortingTwiceRestoresAscendingOrder) {
