@@ -167,7 +167,7 @@ void TNewFrm::create() {
         return;
     }
     m_page.RefreshBookList();
-    m_page.SelectBookByFile(Utf8ToUtf16(file->filename().string()), true);
+    m_page.SelectBookByFile(Utf8ToUtf16(file->filename().string()));
     accept();
 }
 
@@ -179,7 +179,7 @@ void TNewFrm::change() {
     if (!saved)
         return;
     m_page.RefreshBookList();
-    m_page.SelectBookByFile(fileName, true);
+    m_page.SelectBookByFile(fileName);
     accept();
 }
 
