@@ -371,6 +371,12 @@ int MovedWordNumber(int k, int d) {
     return d < k ? d : d - 1;
 }
 
+std::u16string ProposedBookFileName(std::u16string_view title) {
+    std::u16string name(title);
+    std::replace(name.begin(), name.end(), u'/', u'_');
+    return name + u".utx";
+}
+
 WriteResult CommitChange(WordBook& book, int trsMode,
                          const std::function<void(WordBook&)>& change) {
     const WordBookHeader header = book.header();

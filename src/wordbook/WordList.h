@@ -111,6 +111,10 @@ bool MoveWordTo(std::vector<WordEntry>& words, int k, int d);
 /// Where the moved word ends: d when d < k, else d - 1.
 int MovedWordNumber(int k, int d);
 
+/// The file name proposed for a new book: its title and ".utx" (blanks kept);
+/// a slash, which would name a folder, becomes "_".
+std::u16string ProposedBookFileName(std::u16string_view title);
+
 /// Runs `change` on the open book and saves it. When the save fails, the book
 /// (header and words) is put back as it was and the failure is returned.
 WriteResult CommitChange(WordBook& book, int trsMode, const std::function<void(WordBook&)>& change);

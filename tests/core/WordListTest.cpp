@@ -176,6 +176,11 @@ TEST(WordListTest, StatusAndQuestionTexts) {
               u"この単語帳を削除しますがよろしいですか？");
 }
 
+TEST(WordListTest, ProposedFileNameKeepsTheTitle) {
+    EXPECT_EQ(ProposedBookFileName(u"My  Words "), u"My  Words .utx");
+    EXPECT_EQ(ProposedBookFileName(u"A/B"), u"A_B.utx");
+}
+
 TEST(WordListTest, FailedSaveRestoresTheBook) {
     TempDir dir;
     WriteBytes(dir / "b.utx", Book(u"T\r\nG\r\n単語理解\r\n\"a\",\"\",\"\",\"x\",\"\",\"\"\r\n"));

@@ -179,6 +179,10 @@ void WordBookPageTest::usersDay() {
     });
     QTest::mouseClick(Find<QPushButton>(m_frm.get(), "NewWBBtn"), Qt::LeftButton);
     QCOMPARE(fileBytes("My Words.utx"), BookFile(u"My Words\r\nG1\r\n単語理解\r\n"));
+    QCOMPARE(m_fake.dialogs.fileRequests.back().folder, folder() / "My Words.utx");
+    QCOMPARE(m_fake.dialogs.fileRequests.back().title,
+             std::u16string(
+                 u"単語帳のファイル名指定　（「保存」ボタンを押すと空のファイルを作ります。）"));
     QTRY_COMPARE(page()->book().fileName(), std::u16string(u"My Words.utx"));
     const int row = bookRowOf(QStringLiteral("My Words.utx"));
     QVERIFY(row >= 0);

@@ -25,15 +25,17 @@ std::optional<std::filesystem::path> FakeDialogs::nextFile() {
     return file;
 }
 
-std::optional<std::filesystem::path> FakeDialogs::openFileName(const std::u16string&,
-                                                               const std::filesystem::path&,
-                                                               const std::u16string&) {
+std::optional<std::filesystem::path> FakeDialogs::openFileName(const std::u16string& title,
+                                                               const std::filesystem::path& folder,
+                                                               const std::u16string& filter) {
+    fileRequests.push_back({title, folder, filter});
     return nextFile();
 }
 
-std::optional<std::filesystem::path> FakeDialogs::saveFileName(const std::u16string&,
-                                                               const std::filesystem::path&,
-                                                               const std::u16string&) {
+std::optional<std::filesystem::path> FakeDialogs::saveFileName(const std::u16string& title,
+                                                               const std::filesystem::path& folder,
+                                                               const std::u16string& filter) {
+    fileRequests.push_back({title, folder, filter});
     return nextFile();
 }
 

@@ -19,15 +19,21 @@ public:
     std::vector<Shown> shown;
     std::deque<MessageButton> answers;             ///< next replies; default Yes/Ok
     std::deque<std::filesystem::path> fileAnswers; ///< next file dialog replies; empty = cancel
+    struct FileRequest {
+        std::u16string title;
+        std::filesystem::path folder; ///< the starting folder (or proposed file)
+        std::u16string filter;
+    };
+    std::vector<FileRequest> fileRequests; ///< every file dialog asked for
 
     MessageButton messageBox(MessageKind kind, const std::u16string& text, const std::u16string&,
                              std::optional<Point> position = std::nullopt) override;
-    std::optional<std::filesystem::path> openFileName(const std::u16string&,
-                                                      const std::filesystem::path&,
-                                                      const std::u16string&) override;
-    std::optional<std::filesystem::path> saveFileName(const std::u16string&,
-                                                      const std::filesystem::path&,
-                                                      const std::u16string&) override;
+    std::optional<std::filesystem::path> openFileName(const std::u16string& title,
+                                                      const std::filesystem::path& folder,
+                                                      const std::u16string& filter) override;
+    std::optional<std::filesystem::path> saveFileName(const std::u16string& title,
+                                                      const std::filesystem::path& folder,
+                                                      const std::u16string& filter) override;
 
 private:
     std::optional<std::filesystem::path> nextFile();

@@ -5,6 +5,7 @@
 #include "lib/Utf.h"
 #include "wordbook/QuestionType.h"
 #include "wordbook/WordBookCaptions.h"
+#include "wordbook/WordList.h"
 #include "wordbook/ui/UWordBookPage.h"
 
 #include <QGridLayout>
@@ -150,7 +151,7 @@ void TNewFrm::create() {
     if (!dialogs)
         return;
     const std::filesystem::path proposed =
-        m_page.currentBookFolder() / Utf16ToUtf8(m_readTitle + u".utx");
+        m_page.currentBookFolder() / Utf16ToUtf8(ProposedBookFileName(m_readTitle));
     std::optional<std::filesystem::path> file =
         dialogs->saveFileName(std::u16string(caption::NewBookSaveTitle), proposed,
                               std::u16string(caption::NewBookSaveFilter));
