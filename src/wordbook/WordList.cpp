@@ -272,23 +272,27 @@ void SortWords(std::vector<WordEntry>& words, WordField field, int direction) {
     for (size_t k = 0; k < keys.size(); ++k)
         source[k] = keys[k].index;
     keys = {};
+    // Each word gets its number as it lands, so no further pass is needed.
     for (size_t i = 0; i < source.size(); ++i) {
-        if (source[i] == kPlaced || source[i] == i)
+        if (source[i] == kPlaced)
             continue;
+        if (source[i] == i) {
+            words[i].No = static_cast<int>(i) + 1;
+            continue;
+        }
         WordEntry first = std::move(words[i]);
         size_t to = i;
         while (source[to] != i) {
             const uint32_t from = source[to];
             words[to] = std::move(words[from]);
+            words[to].No = static_cast<int>(to) + 1;
             source[to] = kPlaced;
             to = from;
         }
         words[to] = std::move(first);
+        words[to].No = static_cast<int>(to) + 1;
         source[to] = kPlaced;
     }
-    int no = 0;
-    for (WordEntry& w : words)
-        w.No = ++no;
 }
 
 std::vector<BookRow> ListWordBooks(const std::filesystem::path& folder) {
