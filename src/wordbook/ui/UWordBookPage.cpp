@@ -59,7 +59,11 @@ TWordBookPage::TWordBookPage(IWordBookHost& host, QWidget* parent) : QWidget(par
     connect(m_doorTimer, &QTimer::timeout, this, &TWordBookPage::DoorTimerTimer);
 }
 
-TWordBookPage::~TWordBookPage() = default;
+TWordBookPage::~TWordBookPage() {
+    // The main window's actions may already be gone: no more enabling.
+    m_actions = {};
+    m_doorTimer->stop();
+}
 
 void TWordBookPage::captioned(const Caption& c, Setter setter) {
     setter(Q(c, japanese()));
