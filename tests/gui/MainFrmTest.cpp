@@ -300,8 +300,11 @@ private slots:
         find<QPlainTextEdit>(frm.get(), "Memo1")->setPlainText(QStringLiteral("abc"));
         find<QLineEdit>(frm.get(), "Edit2")->setText(QStringLiteral("abc"));
         find<TCollapsePanel>(frm.get(), "TransferPanel")->setCollapsed(false);
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"),
+                 QStringLiteral("キャンセル"));
         frm->settings().JpLocalFlg = false;
         frm->applyLanguage();
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
         QVERIFY(find<QPlainTextEdit>(frm.get(), "Memo1")->toPlainText().isEmpty());
         QVERIFY(find<QLineEdit>(frm.get(), "Edit2")->text().isEmpty());
         QVERIFY(find<TCollapsePanel>(frm.get(), "TransferPanel")->isCollapsed());

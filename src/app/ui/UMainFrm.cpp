@@ -22,6 +22,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -35,6 +36,7 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
+#include <QTranslator>
 #include <QVBoxLayout>
 
 namespace miraku {
@@ -606,8 +608,24 @@ void TMainFrm::buildStatusBar() {
 
 // ---------------------------------------------------------------- language
 
+void TMainFrm::followLanguageInQtTexts(bool japanese) {
+    // Qt's own texts (context menus, file dialogs, message box buttons).
+    if (japanese && !m_qtTranslator) {
+        auto translator = std::make_unique<QTranslator>();
+        if (translator->load(QStringLiteral("qtbase_ja"),
+                             QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+            QCoreApplication::installTranslator(translator.get());
+            m_qtTranslator = std::move(translator);
+        }
+    } else if (!japanese && m_qtTranslator) {
+        QCoreApplication::removeTranslator(m_qtTranslator.get());
+        m_qtTranslator.reset();
+    }
+}
+
 void TMainFrm::applyLanguage(bool keepFolderNames) {
     const bool jp = japanese();
+    followLanguageInQtTexts(jp);
     for (const auto& [c, set] : m_captions)
         set(Q(*c, jp));
     std::u16string* names[] = {&m_settings.bookAname, &m_settings.bookGname, &m_settings.bookSname};

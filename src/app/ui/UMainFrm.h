@@ -10,6 +10,7 @@
 
 #include <QMainWindow>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QAction;
@@ -28,6 +29,7 @@ class QTabWidget;
 class QTableView;
 class QTextEdit;
 class QTimer;
+class QTranslator;
 class QToolButton;
 
 class TLang_Tabs;
@@ -121,6 +123,7 @@ private:
     void refreshClassHeading();
 
     // Command handlers.
+    void followLanguageInQtTexts(bool japanese);
     void refreshInputFont();
     void FontNameChange(const QFont& font);
     void FontSizeChange(const QString& text);
@@ -154,6 +157,7 @@ private:
     bool m_shown = false;
     int m_transferMode = 0;
     std::vector<std::pair<const Caption*, Setter>> m_captions;
+    std::unique_ptr<QTranslator> m_qtTranslator; // Qt's own texts in Japanese
 
     // Actions of the command table.
     QAction* m_exit = nullptr;
