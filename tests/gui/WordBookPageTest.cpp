@@ -153,6 +153,7 @@ private slots:
     void sortNeedsConfirmationAndSkipsTheNoColumn();
     void moveOffersOnlyRealDestinations();
     void deletingTheOnlyWordLeavesTheHeader();
+    void deletingAWordLeavesNoWordSelected();
     void bookListCountsLinesAndSortsByGroup();
     void doubleClickCopiesIntoTheInputAreas();
     void newBookNeedsATitleAndStaysOpenOnCancel();
@@ -512,6 +513,24 @@ void WordBookPageTest::deletingTheOnlyWordLeavesTheHeader() {
                 ->findChild<QLabel*>("StatusInfo")
                 ->text()
                 .endsWith(QStringLiteral("…[0]")));
+}
+
+void WordBookPageTest::deletingAWordLeavesNoWordSelected() {
+    test::WriteBytes(folder() / "d.utx",
+                     BookFile(u"D\r\nG\r\n単語理解\r\n\"a\",\"\",\"\",\"x\",\"\",\"\"\r\n"
+                              u"\"b\",\"\",\"\",\"y\",\"\",\"\"\r\n"));
+    start();
+    openBook(u"d.utx");
+    selectWord(0);
+    WhenShown<TDelFrm>(
+        [](TDelFrm* d) { QTest::mouseClick(Find<QPushButton>(d, "DelBtn"), Qt::LeftButton); });
+    action("DelWord")->trigger();
+    QCOMPARE(fileBytes("d.utx"),
+             BookFile(u"D\r\nG\r\n単語理解\r\n\"b\",\"\",\"\",\"y\",\"\",\"\"\r\n"));
+    // The word that moved up into the deleted place is not taken for the next delete.
+    QCOMPARE(page()->selectedRow(), std::optional<int>());
+    for (const char* name : {"DelWord", "ModWord", "MoveWord"})
+        QVERIFY2(!action(name)->isEnabled(), name);
 }
 
 void WordBookPageTest::bookListCountsLinesAndSortsByGroup() {

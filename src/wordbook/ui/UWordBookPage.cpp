@@ -501,6 +501,12 @@ void TWordBookPage::selectWord(int row) {
     updateWordActions();
 }
 
+void TWordBookPage::clearWordSelection() {
+    m_wordList->clearSelection();
+    m_wordList->setCurrentIndex({});
+    updateWordActions();
+}
+
 void TWordBookPage::focusWordList() {
     m_wordList->setFocus();
 }
