@@ -161,6 +161,7 @@ private slots:
     void menuPanelSlidesAndOpensTheBookAtTheEnd();
     void smallFontShrinksTheRows();
     void editRequestOpensWordN();
+    void registrationStopsAPendingWordCall();
     void questionTypeShapesTheDialogAndLayouts();
     void sampleBookScreenshots();
 };
@@ -685,6 +686,21 @@ void WordBookPageTest::editRequestOpensWordN() {
              BookFile(u"Edit me\r\nG\r\n単語理解\r\n\"a\",\"\",\"\",\"x\",\"\",\"1\"\r\n"
                       u"\"bê\",\"\",\"\",\"y\",\"n\",\"1\"\r\n"));
     QVERIFY(!page()->EditWordOfBook(u"no such book", true, 1));
+}
+
+void WordBookPageTest::registrationStopsAPendingWordCall() {
+    test::WriteBytes(folder() / "c.utx",
+                     BookFile(u"C\r\nG\r\n単語理解\r\n\"a\",\"\",\"\",\"x\",\"\",\"\"\r\n"));
+    start();
+    openBook(u"c.utx");
+    auto* callTimer = Find<QTimer>(m_frm.get(), "CallTimer");
+    m_frm->startWordCall(5, 0); // waits for a book of five words
+    QVERIFY(callTimer->isActive());
+    bool shown = false;
+    WhenShown<TRegFrm>([&](TRegFrm*) { shown = true; });
+    action("RegWord")->trigger();
+    QVERIFY(shown);
+    QVERIFY(!callTimer->isActive());
 }
 
 void WordBookPageTest::questionTypeShapesTheDialogAndLayouts() {

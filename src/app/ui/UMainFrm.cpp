@@ -1002,6 +1002,10 @@ void TMainFrm::startWordCall(int wordCount, int index) {
     m_callTimer->start();
 }
 
+void TMainFrm::StopWordCall() {
+    m_callTimer->stop();
+}
+
 void TMainFrm::CallTimerTimer() {
     // Waits until the word list holds the called book, then opens the word.
     const WordBook& book = m_wordBookPage->book();

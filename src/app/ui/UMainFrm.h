@@ -61,6 +61,7 @@ public:
     QPlainTextEdit* inputArea() override { return m_input; }
     QLineEdit* oneLineArea() override { return m_pronunciation; }
     void toggleNumberMode() override { NumSwitchExecute(); }
+    void StopWordCall() override;
     void showTitleStatus(const QString& text) override;
     void showFolderStatus(const QString& text) override;
     TWordBookPage* wordBookPage() const { return m_wordBookPage; }
