@@ -155,6 +155,7 @@ private slots:
     void deletingTheOnlyWordLeavesTheHeader();
     void deletingAWordLeavesNoWordSelected();
     void bookListCountsLinesAndSortsByGroup();
+    void raisingTheDownFolderButtonKeepsTheBook();
     void doubleClickCopiesIntoTheInputAreas();
     void newBookNeedsATitleAndStaysOpenOnCancel();
     void deleteBookAsksInJapanese();
@@ -565,6 +566,32 @@ void WordBookPageTest::bookListCountsLinesAndSortsByGroup() {
     QCOMPARE(wordList()->model()->rowCount(), 1);
     QCOMPARE(wordList()->rowHeight(0), 28);
     QCOMPARE(bookList()->rowHeight(0), 22);
+}
+
+void WordBookPageTest::raisingTheDownFolderButtonKeepsTheBook() {
+    test::WriteBytes(folder() / "f.utx",
+                     BookFile(u"F\r\nG\r\n単語理解\r\n\"a\",\"\",\"\",\"x\",\"\",\"\"\r\n"));
+    start();
+    openBook(u"f.utx");
+    auto button = [this](int kind) {
+        return Find<QToolButton>(m_frm.get(), QStringLiteral("FolderBtn%1").arg(kind).toLatin1());
+    };
+    QVERIFY(button(2)->isChecked());
+    QTest::mouseClick(button(2), Qt::LeftButton); // raise the down button
+    QVERIFY(!button(2)->isChecked());
+    QCOMPARE(page()->book().fileName(), std::u16string(u"f.utx"));
+    QCOMPARE(bookList()->model()->rowCount(), 1);
+    QCOMPARE(m_frm->settings().CFIndex, 2);
+
+    QTest::mouseClick(button(0), Qt::LeftButton); // another folder: listed, book closed
+    QVERIFY(button(0)->isChecked());
+    QVERIFY(!button(2)->isChecked());
+    QCOMPARE(m_frm->settings().CFIndex, 0);
+    QVERIFY(!page()->book().isOpen());
+    QCOMPARE(bookList()->model()->rowCount(), 0);
+    QTest::mouseClick(button(2), Qt::LeftButton);
+    QVERIFY(!button(0)->isChecked());
+    QCOMPARE(bookList()->model()->rowCount(), 1);
 }
 
 void WordBookPageTest::doubleClickCopiesIntoTheInputAreas() {
