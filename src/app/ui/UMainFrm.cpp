@@ -29,6 +29,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -436,9 +437,16 @@ QLabel* TMainFrm::makeNote(const Caption& c, TCollapsePanel* panel) {
 }
 
 QWidget* TMainFrm::buildOptionColumn() {
-    m_optionColumn = new QWidget(m_upperArea);
+    // When the open panels need more height than the window gives, the column
+    // scrolls instead of squeezing their texts over each other.
+    m_optionScroller = new QScrollArea(m_upperArea);
+    m_optionScroller->setObjectName(QStringLiteral("OptionScroller"));
+    m_optionScroller->setFixedWidth(kOptionColumnWidth);
+    m_optionScroller->setFrameShape(QFrame::NoFrame);
+    m_optionScroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_optionScroller->setWidgetResizable(true);
+    m_optionColumn = new QWidget(m_optionScroller);
     m_optionColumn->setObjectName(QStringLiteral("OptionColumn"));
-    m_optionColumn->setFixedWidth(kOptionColumnWidth);
     auto* column = new QVBoxLayout(m_optionColumn);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(1);
@@ -535,8 +543,9 @@ QWidget* TMainFrm::buildOptionColumn() {
     for (TCollapsePanel* panel : m_panels)
         column->addWidget(panel);
     column->addStretch(1);
-    m_optionColumn->installEventFilter(this);
-    return m_optionColumn;
+    m_optionScroller->setWidget(m_optionColumn);
+    m_optionScroller->viewport()->installEventFilter(this);
+    return m_optionScroller;
 }
 
 void TMainFrm::buildPages() {
@@ -751,13 +760,20 @@ void TMainFrm::setUnderStretch(bool stretch) {
 
 void TMainFrm::updateOptionColumn() {
     TCollapsePanel* screen = m_panels.back();
+    if (screen->isCollapsed()) { // only its heading: no room kept below it
+        screen->setMinimumHeight(0);
+        return;
+    }
     const bool allCollapsed = std::all_of(m_panels.begin(), m_panels.end() - 1,
                                           [](TCollapsePanel* p) { return p->isCollapsed(); });
     if (!allCollapsed) {
         screen->setMinimumHeight(kScreenPanelHeight);
         return;
     }
-    const int height = m_optionColumn->height() - 5 * screen->collapsedHeight() - 3;
+    // The visible height, not the column's: the column grows with its panels.
+    const int spacing = m_optionColumn->layout()->spacing();
+    const int height =
+        m_optionScroller->viewport()->height() - 5 * (screen->collapsedHeight() + spacing) - 3;
     screen->setMinimumHeight(std::max(height, kScreenPanelMinHeight));
 }
 
@@ -772,7 +788,7 @@ bool TMainFrm::eventFilter(QObject* watched, QEvent* event) {
             MemoFocused();
         else if (watched == m_pronunciation)
             Edit2Focused();
-    } else if (event->type() == QEvent::Resize && watched == m_optionColumn) {
+    } else if (event->type() == QEvent::Resize && watched == m_optionScroller->viewport()) {
         updateOptionColumn();
     } else if (event->type() == QEvent::Resize && watched == m_pages) {
         layoutTypingPads();

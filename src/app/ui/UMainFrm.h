@@ -28,6 +28,7 @@ class QSplitter;
 class QTabWidget;
 class QTableView;
 class QTextEdit;
+class QScrollArea;
 class QTimer;
 class QTranslator;
 class QToolButton;
@@ -195,6 +196,7 @@ private:
     bool m_padOpening = false;
     QPlainTextEdit* m_padMemo = nullptr;
     QWidget* m_optionColumn = nullptr;
+    QScrollArea* m_optionScroller = nullptr; // holds the option column
     std::vector<TCollapsePanel*> m_panels;
     QSplitter* m_splitter = nullptr;
     QWidget* m_upperArea = nullptr;
