@@ -58,6 +58,19 @@ private slots:
     }
     void cleanup() { m_profile.reset(); }
 
+    void openOptionPanelsKeepTheirTextsApart() {
+        auto frm = start();
+        auto* book = find<TCollapsePanel>(frm.get(), "WordBookPanel");
+        QVERIFY(!find<TCollapsePanel>(frm.get(), "ScreenPanel")->isCollapsed());
+        book->setCollapsed(false); // two open panels do not fit the default window
+        QTest::qWait(20);
+        QVERIFY(frm->height() <= 700);
+        for (QWidget* w : book->body()->findChildren<QWidget*>()) {
+            QVERIFY2(w->height() >= w->minimumSizeHint().height(),
+                     qPrintable(w->objectName() + QStringLiteral(" squeezed")));
+        }
+    }
+
     void firstStartIsCentredOnTheScreen() {
         auto frm = start();
         const QRect screen = frm->screen()->geometry();
