@@ -129,15 +129,23 @@ public:
     static constexpr std::size_t kMinText = 1024; // shorter texts are read directly
     static constexpr std::size_t kMaxWord = 32;   // longer words are not kept
 
-    /// A word's place in the text and its readings' places in the lines.
-    /// `silent`: the word prepares to nothing and is not read at all.
+    static constexpr std::size_t kMaxReading = 65535; // longer readings are not kept
+
+    /// A word's place in the text and its readings' places in the lines, in
+    /// 24 bytes: the fewer cache lines the table takes, the faster a text of
+    /// many different words is read. `silent`: the word prepares to nothing
+    /// and is not read at all.
     struct Entry {
         std::uint32_t hash = 0;
-        std::uint32_t word = 0, wordSize = 0; // wordSize 0: a free slot
-        std::uint32_t ipa = 0, ipaSize = 0;
-        std::uint32_t kana = 0, kanaSize = 0;
+        std::uint32_t word = 0;
+        std::uint32_t ipa = 0;
+        std::uint32_t kana = 0;
+        std::uint16_t ipaSize = 0;
+        std::uint16_t kanaSize = 0;
+        std::uint8_t wordSize = 0; // 0: a free slot
         bool silent = false;
     };
+    static_assert(kMaxWord <= UINT8_MAX && kMaxReading <= UINT16_MAX);
 
     explicit ReadingMemo(std::u16string_view text) : m_text(text), m_slots(kFirstSlots) {}
 
@@ -165,17 +173,19 @@ public:
         ++m_used;
     }
 
-    /// The hash Find and Add take: FNV-1a over the word's characters.
-    static std::uint32_t Hash(std::u16string_view word) {
-        std::uint64_t hash = 14695981039346656037ull;
-        for (const char16_t c : word)
-            hash = (hash ^ c) * 1099511628211ull;
+    /// The hash Find and Add take, FNV-1a over the word's characters, in
+    /// steps, so the reader computes it while it looks for the word's end.
+    static constexpr std::uint64_t kHashStart = 14695981039346656037ull;
+    static std::uint64_t HashStep(std::uint64_t hash, char16_t c) {
+        return (hash ^ c) * 1099511628211ull;
+    }
+    static std::uint32_t HashEnd(std::uint64_t hash) {
         return static_cast<std::uint32_t>(hash ^ (hash >> 29));
     }
 
 private:
     static constexpr std::size_t kFirstSlots = 1024;
-    // 65 536 words, about 4 MB of slots at most.
+    // 65 536 words, about 3 MB of slots at most.
     static constexpr std::size_t kMaxSlots = std::size_t(1) << 17;
 
     std::size_t FreeSlot(std::uint32_t hash) const {
@@ -227,10 +237,12 @@ public:
                 ++i;
                 continue;
             }
-            std::size_t end = i + 1;
-            while (end < m_text.size() && !IsSeparator(m_text[end]))
-                ++end;
-            anything = ReadWordAt(i, end - i) || anything;
+            std::uint64_t hash = ReadingMemo::kHashStart;
+            std::size_t end = i;
+            do
+                hash = ReadingMemo::HashStep(hash, m_text[end++]);
+            while (end < m_text.size() && !IsSeparator(m_text[end]));
+            anything = ReadWordAt(i, end - i, ReadingMemo::HashEnd(hash)) || anything;
             i = end;
         }
         TrimEnds(m_lines.ipa);
@@ -241,13 +253,12 @@ public:
     Reading& Lines() { return m_lines; }
 
 private:
-    // Reads the word at `at`, from the memo when it was read before. False
-    // when it prepares to nothing.
-    bool ReadWordAt(std::size_t at, std::size_t size) {
+    // Reads the word at `at` (`hash` is its ReadingMemo hash), from the memo
+    // when it was read before. False when it prepares to nothing.
+    bool ReadWordAt(std::size_t at, std::size_t size, std::uint32_t hash) {
         const std::u16string_view word = m_text.substr(at, size);
         if (!m_memo || size > ReadingMemo::kMaxWord)
             return AppendWord(word);
-        const std::uint32_t hash = ReadingMemo::Hash(word);
         std::size_t slot = 0;
         if (const ReadingMemo::Entry* known = m_memo->Find(word, hash, slot)) {
             if (known->silent)
@@ -260,13 +271,17 @@ private:
         ReadingMemo::Entry entry;
         entry.hash = hash;
         entry.word = static_cast<std::uint32_t>(at);
-        entry.wordSize = static_cast<std::uint32_t>(size);
+        entry.wordSize = static_cast<std::uint8_t>(size);
         entry.silent = !AppendWord(word);
         if (!entry.silent) {
+            const std::size_t ipaSize = m_lines.ipa.size() - m_ipaStart;
+            const std::size_t kanaSize = m_lines.kana.size() - m_kanaStart;
+            if (ipaSize > ReadingMemo::kMaxReading || kanaSize > ReadingMemo::kMaxReading)
+                return true;
             entry.ipa = static_cast<std::uint32_t>(m_ipaStart);
-            entry.ipaSize = static_cast<std::uint32_t>(m_lines.ipa.size() - m_ipaStart);
+            entry.ipaSize = static_cast<std::uint16_t>(ipaSize);
             entry.kana = static_cast<std::uint32_t>(m_kanaStart);
-            entry.kanaSize = static_cast<std::uint32_t>(m_lines.kana.size() - m_kanaStart);
+            entry.kanaSize = static_cast<std::uint16_t>(kanaSize);
         }
         m_memo->Add(slot, entry);
         return !entry.silent;
