@@ -4,6 +4,7 @@
 #include "engine/Kana.h"
 #include "engine/Syllable.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -156,7 +157,7 @@ public:
             const Entry& entry = m_slots[slot];
             if (entry.wordSize == 0)
                 return nullptr;
-            if (entry.hash == hash && m_text.substr(entry.word, entry.wordSize) == word)
+            if (entry.hash == hash && SameWord(m_text.substr(entry.word, entry.wordSize), word))
                 return &entry;
         }
     }
@@ -188,6 +189,17 @@ private:
     // 65 536 words, about 3 MB of slots at most.
     static constexpr std::size_t kMaxSlots = std::size_t(1) << 17;
 
+    // Equality of two words of a few characters: a plain loop, as the
+    // library's compare also orders them (two comparisons a character).
+    static bool SameWord(std::u16string_view a, std::u16string_view b) {
+        if (a.size() != b.size())
+            return false;
+        for (std::size_t i = 0; i < a.size(); ++i)
+            if (a[i] != b[i])
+                return false;
+        return true;
+    }
+
     std::size_t FreeSlot(std::uint32_t hash) const {
         const std::size_t mask = m_slots.size() - 1;
         std::size_t slot = hash & mask;
@@ -209,6 +221,51 @@ private:
     std::size_t m_used = 0;
 };
 
+// One line of readings under construction. Most words of a text repeat, and
+// reading a repeated word copies its few characters from earlier in the line;
+// a string append costs checks and a call of memcpy each time, so the line is
+// kept at the size of its room and written directly.
+class LineBuilder {
+public:
+    explicit LineBuilder(std::size_t room) : m_line(room, u'\0') {}
+
+    std::size_t Size() const { return m_size; }
+
+    void Append(char16_t c) {
+        MakeRoom(1);
+        m_line[m_size++] = c;
+    }
+    void Append(std::u16string_view text) {
+        MakeRoom(text.size());
+        for (const char16_t c : text)
+            m_line[m_size++] = c;
+    }
+    /// Appends the piece of the line at `at`.
+    void AppendOwn(std::size_t at, std::size_t size) {
+        MakeRoom(size);
+        char16_t* const data = m_line.data();
+        for (std::size_t i = 0; i < size; ++i)
+            data[m_size + i] = data[at + i];
+        m_size += size;
+    }
+
+    /// The line, trimmed at both ends.
+    std::u16string Take() {
+        m_line.resize(m_size);
+        TrimEnds(m_line);
+        return std::move(m_line);
+    }
+
+private:
+    void MakeRoom(std::size_t size) {
+        if (m_line.size() - m_size < size)
+            m_line.resize(std::max(2 * m_line.size(), m_size + size));
+    }
+
+    std::u16string m_line;
+    std::size_t m_size = 0;
+};
+
 // Whether the words of a text still need the preparation (raw text, prepared
 // one word at a time) or are prepared already.
 enum class WordForm { Raw, Prepared };
@@ -218,10 +275,8 @@ enum class WordForm { Raw, Prepared };
 class TextReader {
 public:
     TextReader(std::u16string_view text, WordForm form, const ReadingOptions& options)
-        : m_text(text), m_form(form), m_options(options) {
-        // A reading is about as long as its word.
-        m_lines.ipa.reserve(text.size() + text.size() / 4);
-        m_lines.kana.reserve(text.size() + text.size() / 4);
+        : m_text(text), m_form(form), m_options(options), m_ipa(LineRoom(text)),
+          m_kana(LineRoom(text)) {
         // Offsets in the memo are 32-bit.
         if (text.size() >= ReadingMemo::kMinText && text.size() < (1u << 30))
             m_memo.emplace(text);
@@ -245,14 +300,16 @@ public:
             anything = ReadWordAt(i, end - i, ReadingMemo::HashEnd(hash)) || anything;
             i = end;
         }
-        TrimEnds(m_lines.ipa);
-        TrimEnds(m_lines.kana);
         return anything;
     }
 
-    Reading& Lines() { return m_lines; }
+    /// The lines read, trimmed at both ends.
+    Reading TakeLines() { return Reading{m_ipa.Take(), m_kana.Take()}; }
 
 private:
+    // A reading is about as long as its word.
+    static std::size_t LineRoom(std::u16string_view text) { return text.size() + text.size() / 4; }
+
     // Reads the word at `at` (`hash` is its ReadingMemo hash), from the memo
     // when it was read before. False when it prepares to nothing.
     bool ReadWordAt(std::size_t at, std::size_t size, std::uint32_t hash) {
@@ -264,8 +321,8 @@ private:
             if (known->silent)
                 return false;
             StartReading();
-            AppendOwn(m_lines.ipa, known->ipa, known->ipaSize);
-            AppendOwn(m_lines.kana, known->kana, known->kanaSize);
+            m_ipa.AppendOwn(known->ipa, known->ipaSize);
+            m_kana.AppendOwn(known->kana, known->kanaSize);
             return true;
         }
         ReadingMemo::Entry entry;
@@ -274,8 +331,8 @@ private:
         entry.wordSize = static_cast<std::uint8_t>(size);
         entry.silent = !AppendWord(word);
         if (!entry.silent) {
-            const std::size_t ipaSize = m_lines.ipa.size() - m_ipaStart;
-            const std::size_t kanaSize = m_lines.kana.size() - m_kanaStart;
+            const std::size_t ipaSize = m_ipa.Size() - m_ipaStart;
+            const std::size_t kanaSize = m_kana.Size() - m_kanaStart;
             if (ipaSize > ReadingMemo::kMaxReading || kanaSize > ReadingMemo::kMaxReading)
                 return true;
             entry.ipa = static_cast<std::uint32_t>(m_ipaStart);
@@ -298,31 +355,31 @@ private:
             word = m_buffers.prepared;
         }
         StartReading();
-        ReadWord(word, m_options, m_buffers, m_lines);
+        m_word.ipa.clear();
+        m_word.kana.clear();
+        ReadWord(word, m_options, m_buffers, m_word);
+        m_ipa.Append(m_word.ipa);
+        m_kana.Append(m_word.kana);
         return true;
     }
 
     // The space before a reading, and where the reading starts.
     void StartReading() {
         if (m_started) {
-            m_lines.ipa += u' ';
-            m_lines.kana += u' ';
+            m_ipa.Append(u' ');
+            m_kana.Append(u' ');
         }
         m_started = true;
-        m_ipaStart = m_lines.ipa.size();
-        m_kanaStart = m_lines.kana.size();
-    }
-
-    // Appends a piece of the line that is already in it (appending a part of
-    // the string itself is well defined, also when the string grows).
-    static void AppendOwn(std::u16string& line, std::size_t at, std::size_t size) {
-        line.append(line, at, size);
+        m_ipaStart = m_ipa.Size();
+        m_kanaStart = m_kana.Size();
     }
 
     std::u16string_view m_text;
     WordForm m_form;
     const ReadingOptions& m_options;
-    Reading m_lines;
+    LineBuilder m_ipa;
+    LineBuilder m_kana;
+    Reading m_word; // the reading of one word that is not in the memo
     bool m_started = false;
     std::size_t m_ipaStart = 0;
     std::size_t m_kanaStart = 0;
@@ -333,7 +390,7 @@ private:
 Reading ReadPrepared(std::u16string_view prepared, const ReadingOptions& options) {
     TextReader reader(prepared, WordForm::Prepared, options);
     reader.Read();
-    return std::move(reader.Lines());
+    return reader.TakeLines();
 }
 
 } // namespace
@@ -366,7 +423,7 @@ std::optional<Reading> PronounceText(std::u16string_view text, const ReadingOpti
     TextReader reader(text.substr(begin, end - begin), WordForm::Raw, options);
     if (!reader.Read())
         return std::nullopt;
-    return std::move(reader.Lines());
+    return reader.TakeLines();
 }
 
 } // namespace miraku::viet
