@@ -37,10 +37,7 @@ struct WordBuffers {
 };
 
 bool AppendSpecialWord(std::u16string_view word, int tone, Dialect dialect, Reading& lines) {
-    // Every word is tried: turn most away by the length and first letter of
-    // the special words (liên, alô, oan, oe).
-    if (word.size() < 2 || word.size() > 4 ||
-        (word[0] != u'l' && word[0] != u'a' && word[0] != u'o'))
+    if (word.size() < 2 || word.size() > 4)
         return false;
     if (word == u"liên" && dialect == Dialect::South) {
         lines.ipa += u"li";
