@@ -254,6 +254,35 @@ std::u16string ReplaceAll(std::u16string_view text, std::u16string_view from,
     return out;
 }
 
+namespace {
+
+// Writes what the preparation makes of `c` (nothing, one or two characters)
+// at `out`; returns the end of what it wrote.
+char16_t* PrepareChar(char16_t c, char16_t* out) {
+    if (c >= kEndPrepared) {
+        *out++ = c;
+        return out;
+    }
+    const Prepared& prepared = kPrepared[c];
+    if (prepared.letter != 0 || c == 0)
+        *out++ = prepared.letter;
+    if (prepared.mark != 0)
+        *out++ = prepared.mark;
+    return out;
+}
+
+} // namespace
+
+void AppendPrepared(std::u16string& out, std::u16string_view text) {
+    const std::size_t size = out.size();
+    out.resize(size + 2 * text.size());
+    char16_t* const begin = out.data();
+    char16_t* end = begin + size;
+    for (const char16_t c : text)
+        end = PrepareChar(c, end);
+    out.resize(static_cast<std::size_t>(end - begin));
+}
+
 std::u16string PrepareForReading(std::u16string_view text) {
     std::size_t begin = 0;
     std::size_t end = text.size();
@@ -268,16 +297,7 @@ std::u16string PrepareForReading(std::u16string_view text) {
     for (std::size_t i = begin; i < end; ++i) {
         if (out.size() - size < 2)
             out.resize(2 * out.size());
-        const char16_t c = text[i];
-        if (c >= kEndPrepared) {
-            out[size++] = c;
-            continue;
-        }
-        const Prepared& prepared = kPrepared[c];
-        if (prepared.letter != 0 || c == 0)
-            out[size++] = prepared.letter;
-        if (prepared.mark != 0)
-            out[size++] = prepared.mark;
+        size = static_cast<std::size_t>(PrepareChar(text[i], out.data() + size) - out.data());
     }
     out.resize(size);
     return out;

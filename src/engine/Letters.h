@@ -74,6 +74,9 @@ inline void AppendShort(std::u16string& out, std::u16string_view text) {
 inline bool IsTrimmed(char16_t c) {
     return c <= 0x20;
 }
+/// Appends the text decomposed, lowered and stripped, as PrepareForReading
+/// does, but without trimming its ends: one word of a text at a time.
+void AppendPrepared(std::u16string& out, std::u16string_view text);
 /// The text for the readers: ends trimmed of U+0000-U+0020, then decomposed,
 /// lowered and stripped, in this order (one pass).
 std::u16string PrepareForReading(std::u16string_view text);
