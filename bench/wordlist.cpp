@@ -56,6 +56,7 @@ public:
     QLineEdit* oneLineArea() override { return nullptr; }
     bool numberMode() const override { return false; }
     void toggleNumberMode() override {}
+    void StopWordCall() override {}
     void showTitleStatus(const QString&) override {}
     void showFolderStatus(const QString&) override {}
 

@@ -37,8 +37,9 @@ bool HaveMiraku() {
 CommandRun ReadCommand(const std::string& options, const std::string& input) {
     TempDir dir;
     WriteBytes(dir / "in.txt", input);
-    const std::string command = "'" + (BinFolder() / "miraku").string() + "' read " + options +
-                                " < '" + (dir / "in.txt").string() + "' 2>/dev/null";
+    std::string command = "'";
+    command += (BinFolder() / "miraku").string();
+    command += "' read " + options + " < '" + (dir / "in.txt").string() + "' 2>/dev/null";
     CommandRun run;
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr)
