@@ -16,6 +16,8 @@ TCollapsePanel::TCollapsePanel(QWidget* parent)
     m_heading->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_heading->setAutoRaise(false);
     m_heading->setArrowType(Qt::RightArrow);
+    // A small arrow leaves the long headings room beside the column's scroll bar.
+    m_heading->setIconSize(QSize(8, 8));
     QFont headingFont = m_heading->font();
     headingFont.setPixelSize(12);
     m_heading->setFont(headingFont);

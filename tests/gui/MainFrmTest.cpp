@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -389,6 +391,106 @@ private slots:
         QTRY_COMPARE(edited, QStringLiteral("単語編集"));
         QCOMPARE(page->selectedRow(), std::optional<int>(1));
         QVERIFY(!find<QTimer>(frm.get(), "CallTimer")->isActive());
+    }
+
+    void transferOptionBoxesSetTheirOptionsAtOnce() {
+        auto frm = start();
+        find<TCollapsePanel>(frm.get(), "TransferPanel")->setCollapsed(false);
+        find<QCheckBox>(frm.get(), "SlowPasteCheck")->click();
+        find<QCheckBox>(frm.get(), "TransClearCheck")->click();
+        find<QCheckBox>(frm.get(), "AutoPasteCheck")->click();
+        QVERIFY(frm->settings().SlowPasteFlg);
+        QVERIFY(frm->settings().TransClearFlg);
+        QVERIFY(!frm->settings().AutoPasteFlg);
+        frm->close();
+        const std::string text = settingsText();
+        for (const char* line :
+             {"\r\nAutoPasteFlg,0\r\n", "\r\nSlowPasteFlg,1\r\n", "\r\nTransClearFlg,1\r\n"})
+            QVERIFY2(text.find(line) != std::string::npos, line);
+    }
+
+    void trainingOptionOkSetsTheModeAndRewritesTheOpenBook() {
+        const fs::path file = m_folders.wordBookFolder(0, 2) / "marks.utx";
+        test::WriteBytes(file, "\xFF\xFE" + EncodeUtf16Le(u"T\r\nG\r\n単語理解\r\n"
+                                                          u"\"w\",\"\",\"\",\"m\",\"\",\"o\"\r\n"));
+        auto frm = start();
+        QVERIFY(frm->wordBookPage()->SelectBookByFile(u"marks.utx", true));
+        find<TCollapsePanel>(frm.get(), "TrainingPanel")->setCollapsed(false);
+        find<QRadioButton>(frm.get(), "MemoriseRadio2")->setChecked(true);
+        QCOMPARE(frm->settings().TRSmode, 1); // the radio buttons alone change nothing
+        find<QPushButton>(frm.get(), "Button3")->click();
+        QCOMPARE(frm->settings().TRSmode, 2);
+        QVERIFY(find<TCollapsePanel>(frm.get(), "TrainingPanel")->isCollapsed());
+        QVERIFY(test::ReadBytes(file).find(EncodeUtf16Le(u",\"o\"")) != std::string::npos);
+
+        find<QRadioButton>(frm.get(), "MemoriseRadio0")->setChecked(true);
+        find<QPushButton>(frm.get(), "Button3")->click();
+        QCOMPARE(frm->settings().TRSmode, 0);
+        // Without memorisation the open book keeps no result marks.
+        QVERIFY(test::ReadBytes(file).find(EncodeUtf16Le(u",\"o\"")) == std::string::npos);
+        QVERIFY(frm->wordBookPage()->book().isOpen());
+    }
+
+    void openPanelsScrollInsteadOfSqueezing() {
+        test::WriteBytes(m_folders.settingsFile(), "MainLeft,10\r\nMainTop,10\r\nMainWidth,740\r\n"
+                                                   "MainHeight,570\r\n");
+        auto frm = start();
+        for (const char* name : {"ClassPanel", "WordBookPanel"})
+            find<TCollapsePanel>(frm.get(), name)->setCollapsed(false);
+        QTest::qWait(20);
+        auto* column = find<QScrollArea>(frm.get(), "OptionColumn");
+        for (QAbstractButton* box : column->findChildren<QAbstractButton*>()) {
+            if (box->isVisible() &&
+                (qobject_cast<QCheckBox*>(box) || qobject_cast<QRadioButton*>(box)))
+                QVERIFY2(box->height() >= box->sizeHint().height(), qPrintable(box->objectName()));
+        }
+        QVERIFY(column->verticalScrollBar()->maximum() > 0);
+        column->verticalScrollBar()->setValue(column->verticalScrollBar()->maximum());
+        find<QPushButton>(frm.get(), "ClassOK")->click(); // back to the top
+        QCOMPARE(column->verticalScrollBar()->value(), 0);
+    }
+
+    void shiftSwitchesThePadPanelOnTheWordBookPage() {
+        auto frm = start();
+        QCOMPARE(find<QTabWidget>(frm.get(), "PageControl1")->currentIndex(), 1);
+        auto* memo = find<QPlainTextEdit>(frm.get(), "Memo1");
+        memo->setFocus();
+        find<QPushButton>(frm.get(), "PadButton")->click();
+        QTRY_VERIFY(frm->padPanelOpen());
+        auto* tabs = find<QTabWidget>(frm.get(), "PanelLangTabs");
+        QCOMPARE(tabs->currentIndex(), 0);
+        QTest::keyPress(memo, Qt::Key_Shift, Qt::ShiftModifier);
+        QCOMPARE(tabs->currentIndex(), 1);
+        QTest::keyRelease(memo, Qt::Key_Shift);
+        QCOMPARE(tabs->currentIndex(), 0);
+        m_fake.keyboard.capsLock = true;
+        QTest::keyPress(memo, Qt::Key_Shift, Qt::ShiftModifier);
+        QCOMPARE(tabs->currentIndex(), 0);
+        QTest::keyRelease(memo, Qt::Key_Shift);
+    }
+
+    void versionDialogIsAFixedDialogInTheLanguage() {
+        test::WriteBytes(m_folders.settingsFile(), "JpLocalFlg,0\r\n");
+        auto frm = start();
+        QString title, close, name;
+        QSize size;
+        bool resizable = true;
+        QTimer::singleShot(50, [&] {
+            auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            QVERIFY(d);
+            title = d->windowTitle();
+            size = d->size();
+            resizable = d->windowFlags().testFlag(Qt::WindowMaximizeButtonHint);
+            close = d->findChild<QPushButton*>("CloseBtn")->text();
+            name = d->findChild<QLabel*>("NameLabel")->text();
+            d->findChild<QPushButton*>("CloseBtn")->click();
+        });
+        find<QAction>(frm.get(), "VersionInfo1")->trigger();
+        QCOMPARE(title, QStringLiteral("Version Information"));
+        QCOMPARE(size, QSize(480, 320));
+        QVERIFY(!resizable);
+        QCOMPARE(close, QStringLiteral("close"));
+        QCOMPARE(name, QStringLiteral("MirakuPad"));
     }
 
     void displayMenuTogglesTheOneLineArea() {

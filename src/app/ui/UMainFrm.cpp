@@ -29,6 +29,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -292,7 +294,12 @@ QWidget* TMainFrm::buildToolbar() {
         QStringLiteral("background: white; border: 1px solid gray; border-radius: 12px;"));
     m_autoPaste = new QCheckBox(bar);
     m_autoPaste->setObjectName(QStringLiteral("AutoPasteCheck"));
-    captioned(caption::AutoPaste, [this](const QString& t) { m_autoPaste->setText(t); });
+    captioned(caption::AutoPaste, [this](const QString& t) {
+        m_autoPaste->setText(t);
+        m_autoPaste->setAccessibleName(t);
+    });
+    connect(m_autoPaste, &QCheckBox::clicked, this,
+            [this](bool on) { m_settings.AutoPasteFlg = on; });
     lampColumn->addWidget(m_destLamp, 0, Qt::AlignHCenter);
     lampColumn->addWidget(m_autoPaste);
     row->addLayout(lampColumn);
@@ -381,6 +388,16 @@ QWidget* TMainFrm::buildPadPanel() {
     m_panelPads = new TLang_Tabs(new TLang_Lower1(m_input), new TLang_Upper1(m_input), m_padPages);
     m_panelPads->setObjectName(QStringLiteral("PanelLangTabs"));
     m_panelPads->setTabPosition(QTabWidget::West);
+    // On the Word Book page Shift in the input area switches the pad panel's
+    // layers while that panel shows its Vietnamese page.
+    m_panelPads->WatchShift(m_input);
+    m_panelPads->SetShowsPadQuery([this] {
+        return m_pages && m_pages->currentIndex() == 1 && m_padPanel->isVisible() &&
+               m_padPages->currentWidget() == m_panelPads;
+    });
+    m_panelPads->SetCapsLockQuery(
+        [this] { return m_platform.keyboard && m_platform.keyboard->capsLockOn(); });
+    connect(m_panelPads, &QTabWidget::currentChanged, this, [this] { m_panelPads->LayoutPads(); });
     QWidget* vietPage = m_panelPads;
     m_padPages->addTab(ipaPage, QString());
     m_padPages->addTab(vietPage, QString());
@@ -436,12 +453,19 @@ QLabel* TMainFrm::makeNote(const Caption& c, TCollapsePanel* panel) {
 }
 
 QWidget* TMainFrm::buildOptionColumn() {
-    m_optionColumn = new QWidget(m_upperArea);
+    // The column scrolls when the open panels need more height than the
+    // upper area has, instead of squeezing their controls over each other.
+    m_optionColumn = new QScrollArea(m_upperArea);
     m_optionColumn->setObjectName(QStringLiteral("OptionColumn"));
     m_optionColumn->setFixedWidth(kOptionColumnWidth);
-    auto* column = new QVBoxLayout(m_optionColumn);
+    m_optionColumn->setFrameShape(QFrame::NoFrame);
+    m_optionColumn->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_optionColumn->setWidgetResizable(true);
+    auto* body = new QWidget(m_optionColumn);
+    body->setObjectName(QStringLiteral("OptionColumnBody"));
+    auto* column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(1);
+    column->setSpacing(0);
     auto okButton = [this](TCollapsePanel* panel, const char* name) {
         auto* ok = new QPushButton(QStringLiteral("OK"), panel->body());
         ok->setObjectName(QString::fromLatin1(name));
@@ -465,6 +489,11 @@ QWidget* TMainFrm::buildOptionColumn() {
     makeNote(caption::SlowPasteNote, transfer);
     m_transClear = makeCheck("TransClearCheck", caption::TransClear, transfer);
     makeNote(caption::TransClearNote, transfer);
+    // These two boxes set their options at once; the panel has no OK button.
+    connect(m_slowPaste, &QCheckBox::clicked, this,
+            [this](bool on) { m_settings.SlowPasteFlg = on; });
+    connect(m_transClear, &QCheckBox::clicked, this,
+            [this](bool on) { m_settings.TransClearFlg = on; });
 
     makePanel("HiddenPanel", nullptr)->hide();
 
@@ -492,7 +521,7 @@ QWidget* TMainFrm::buildOptionColumn() {
         m_memorisation.push_back(radio);
     }
     makeNote(caption::TrainingNote, training);
-    okButton(training, "TrainingOK");
+    connect(okButton(training, "Button3"), &QPushButton::clicked, this, &TMainFrm::Button3Click);
 
     TCollapsePanel* book = makePanel("WordBookPanel", &caption::WordBookPanel);
     m_lastVisible = makeCheck("LastVisibleCheck", caption::LastVisible, book);
@@ -530,12 +559,13 @@ QWidget* TMainFrm::buildOptionColumn() {
     makeNote(caption::ResetUnderNote, screen);
     screen->bodyLayout()->addStretch(1);
     screen->setCollapsed(false);
-    screen->setMinimumHeight(kScreenPanelHeight);
+    updateOptionColumn();
 
     for (TCollapsePanel* panel : m_panels)
         column->addWidget(panel);
     column->addStretch(1);
-    m_optionColumn->installEventFilter(this);
+    m_optionColumn->setWidget(body);
+    m_optionColumn->viewport()->installEventFilter(this);
     return m_optionColumn;
 }
 
@@ -753,12 +783,13 @@ void TMainFrm::updateOptionColumn() {
     TCollapsePanel* screen = m_panels.back();
     const bool allCollapsed = std::all_of(m_panels.begin(), m_panels.end() - 1,
                                           [](TCollapsePanel* p) { return p->isCollapsed(); });
-    if (!allCollapsed) {
-        screen->setMinimumHeight(kScreenPanelHeight);
-        return;
+    int height = kScreenPanelHeight;
+    if (allCollapsed) {
+        height = std::max(m_optionColumn->viewport()->height() - 5 * screen->collapsedHeight() - 3,
+                          kScreenPanelMinHeight);
     }
-    const int height = m_optionColumn->height() - 5 * screen->collapsedHeight() - 3;
-    screen->setMinimumHeight(std::max(height, kScreenPanelMinHeight));
+    // Never lower than its controls need: the column scrolls instead.
+    screen->setMinimumHeight(std::max(height, screen->sizeHint().height()));
 }
 
 void TMainFrm::resizeEvent(QResizeEvent* event) {
@@ -772,7 +803,8 @@ bool TMainFrm::eventFilter(QObject* watched, QEvent* event) {
             MemoFocused();
         else if (watched == m_pronunciation)
             Edit2Focused();
-    } else if (event->type() == QEvent::Resize && watched == m_optionColumn) {
+    } else if (event->type() == QEvent::Resize && m_optionColumn &&
+               watched == m_optionColumn->viewport()) {
         updateOptionColumn();
     } else if (event->type() == QEvent::Resize && watched == m_pages) {
         layoutTypingPads();
@@ -961,6 +993,20 @@ void TMainFrm::Button4Click() {
     // The OK button also collapses the panel, like every option panel's OK.
 }
 
+void TMainFrm::Button3Click() {
+    // The radio buttons change nothing until OK; with none ticked the mode is "every time".
+    int mode = 1;
+    for (int i = 0; i < 3; ++i) {
+        if (m_memorisation[static_cast<size_t>(i)]->isChecked())
+            mode = i;
+    }
+    m_settings.TRSmode = mode;
+    // The open book is written and read again under the new mode, so that its
+    // result marks are dropped (mode 0) or shown again at once.
+    if (m_wordBookPage->book().isOpen() && m_wordBookPage->applyChange([](WordBook&) {}))
+        m_wordBookPage->ReloadWB();
+}
+
 // ---------------------------------------------------------------- class rooms
 
 void TMainFrm::refreshFolderButtons() {
@@ -981,6 +1027,7 @@ void TMainFrm::ApplyClassRoom() {
     else // no folder is current: no button down, nothing listed until one is pressed
         m_wordBookPage->ClearFolder();
     m_panels.front()->setCollapsed(true);
+    m_optionColumn->verticalScrollBar()->setValue(0);
     m_wordBookPage->OpenMenuPanel();
 }
 

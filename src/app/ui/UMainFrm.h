@@ -24,6 +24,7 @@ class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
+class QScrollArea;
 class QSplitter;
 class QTabWidget;
 class QTableView;
@@ -130,6 +131,7 @@ private:
     void GetPhonExecute();
     void SpeedButton8Click();
     void Button4Click();
+    void Button3Click();
     void refreshPronunciationFont();
     void refreshPhonButtonColour();
     void CallTimerTimer();
@@ -193,7 +195,7 @@ private:
     bool m_padOpen = false;
     bool m_padOpening = false;
     QPlainTextEdit* m_padMemo = nullptr;
-    QWidget* m_optionColumn = nullptr;
+    QScrollArea* m_optionColumn = nullptr;
     std::vector<TCollapsePanel*> m_panels;
     QSplitter* m_splitter = nullptr;
     QWidget* m_upperArea = nullptr;
