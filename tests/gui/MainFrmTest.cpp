@@ -493,6 +493,25 @@ private slots:
         QCOMPARE(name, QStringLiteral("MirakuPad"));
     }
 
+    void lowerHeightSurvivesARestartInBothLayouts() {
+        for (const char* stretch : {"1", "0"}) {
+            test::WriteBytes(m_folders.settingsFile(),
+                             std::string("UnderStretchFlg,") + stretch +
+                                 "\r\nPCon1Height,300\r\nMainLeft,10\r\nMainTop,10\r\n"
+                                 "MainWidth,740\r\nMainHeight,700\r\n");
+            auto frm = start();
+            auto* pages = find<QTabWidget>(frm.get(), "PageControl1");
+            QCOMPARE(pages->height(), 300);
+            frm->resize(740, 760); // under stretch: the word list takes the new height
+            QTest::qWait(10);
+            QCOMPARE(pages->height(), *stretch == '1' ? 360 : 300);
+            find<QPushButton>(frm.get(), "ResetUnderBtn")->click();
+            QCOMPARE(pages->height(), 256);
+            frm->close();
+            QVERIFY(settingsText().find("\r\nPCon1Height,256\r\n") != std::string::npos);
+        }
+    }
+
     void displayMenuTogglesTheOneLineArea() {
         auto frm = start();
         auto* dispPro = find<QAction>(frm.get(), "DispPro");

@@ -775,7 +775,8 @@ void TMainFrm::setUnderStretch(bool stretch) {
     const int lower = std::max(m_settings.PCon1Height, kLowerMinHeight);
     m_splitter->setStretchFactor(0, stretch ? 0 : 1);
     m_splitter->setStretchFactor(1, stretch ? 1 : 0);
-    const int total = m_splitter->height();
+    // The handle between the two takes its own pixels out of the splitter.
+    const int total = m_splitter->height() - m_splitter->handleWidth();
     m_splitter->setSizes({std::max(total - lower, kUpperMinHeight), lower});
 }
 
