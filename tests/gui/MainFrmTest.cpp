@@ -125,6 +125,17 @@ private slots:
         QCOMPARE(find<QToolButton>(frm.get(), "FolderBtn1")->text(), QStringLiteral("文法"));
     }
 
+    void defaultFolderNamesFollowTheLanguageCustomOnesStay() {
+        test::WriteBytes(m_folders.settingsFile(),
+                         "JpLocalFlg,0\r\nFolderCustom,1\r\n"
+                         "bookAname,\"会話\"\r\nbookGname,\"Ngữ pháp\"\r\n"
+                         "bookSname,\"語彙\"\r\n");
+        auto frm = start();
+        QCOMPARE(find<QToolButton>(frm.get(), "FolderBtn0")->text(), QStringLiteral("book\nA"));
+        QCOMPARE(find<QToolButton>(frm.get(), "FolderBtn1")->text(), QStringLiteral("Ngữ pháp"));
+        QCOMPARE(find<QToolButton>(frm.get(), "FolderBtn2")->text(), QStringLiteral("book\nS"));
+    }
+
     void garbageSettingsStartOnStartValues() {
         std::string garbage(70000, '\0');
         for (size_t i = 0; i < garbage.size(); ++i)

@@ -660,8 +660,12 @@ void TMainFrm::applyLanguage(bool keepFolderNames) {
         set(Q(*c, jp));
     std::u16string* names[] = {&m_settings.bookAname, &m_settings.bookGname, &m_settings.bookSname};
     for (int kind = 0; kind < kFolderKindCount; ++kind) {
-        if (!keepFolderNames || names[kind]->empty())
-            *names[kind] = std::u16string(caption::FolderNames[kind].get(jp));
+        // A default name of either language is no customisation: it follows
+        // the language, so a restart in English shows no Japanese defaults.
+        const Caption& defaults = caption::FolderNames[kind];
+        const std::u16string& name = *names[kind];
+        if (!keepFolderNames || name.empty() || name == defaults.ja || name == defaults.en)
+            *names[kind] = std::u16string(defaults.get(jp));
     }
     m_kanaButton->setChecked(m_settings.KanaFlg);
     refreshPronunciationFont();
