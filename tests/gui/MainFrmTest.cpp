@@ -264,8 +264,10 @@ private slots:
         QTRY_VERIFY(frm->padPanelOpen());
         QCOMPARE(panel->height(), frm->height() < 640 ? 150 : 170);
         QCOMPARE(find<QTabWidget>(frm.get(), "PadPages")->currentIndex(), 1);
+        QVERIFY(find<QPushButton>(frm.get(), "PadButton")->isChecked());
         find<QPushButton>(frm.get(), "PadButton")->click();
         QTRY_VERIFY(!frm->padPanelOpen());
+        QVERIFY(!find<QPushButton>(frm.get(), "PadButton")->isChecked());
         QVERIFY(panel->isHidden());
     }
 

@@ -546,6 +546,7 @@ QWidget* TMainFrm::buildOptionColumn() {
     TCollapsePanel* screen = makePanel("ScreenPanel", &caption::ScreenPanel);
     m_padButton = new QPushButton(QStringLiteral("PAD"), screen->body());
     m_padButton->setObjectName(QStringLiteral("PadButton"));
+    m_padButton->setCheckable(true); // stays down while the pad panel is open
     connect(m_padButton, &QPushButton::clicked, this, &TMainFrm::PadButtonClick);
     screen->bodyLayout()->addWidget(m_padButton);
     m_underStretch = makeCheck("UnderStretchCheck", caption::UnderStretch, screen);
@@ -684,6 +685,7 @@ void TMainFrm::applyLanguage(bool keepFolderNames) {
     m_padPanel->setFixedHeight(1);
     m_padPanel->hide();
     m_padOpen = false;
+    m_padButton->setChecked(false);
     const std::pair<QWidget*, const Caption*> named[] = {
         {m_input, &caption::InputArea},          {m_pronunciation, &caption::OneLineArea},
         {m_fontName, &caption::FontNameBox},     {m_fontSize, &caption::FontSizeBox},
@@ -894,6 +896,7 @@ void TMainFrm::layoutTypingPads() {
 
 void TMainFrm::PadButtonClick() {
     m_padOpening = !m_padOpen;
+    m_padButton->setChecked(m_padOpening);
     if (m_padOpening) {
         // The panel opens on the page that serves the field the user is in.
         const bool ipa = QApplication::focusWidget() == m_pronunciation;
