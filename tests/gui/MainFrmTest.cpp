@@ -246,7 +246,9 @@ private slots:
         QVERIFY(frm->settings().NambuFlg);
         QCOMPARE(frm->settings().svIndex, 0);
         QVERIFY(frm->settings().IPAFullFlg);
-        QVERIFY(find<QToolButton>(frm.get(), "PhonBtn")->styleSheet().contains("red"));
+        auto* phon = find<QToolButton>(frm.get(), "PhonBtn");
+        QCOMPARE(phon->palette().color(QPalette::ButtonText), QColor(Qt::red));
+        QCOMPARE(phon->font(), find<QToolButton>(frm.get(), "ExitBtn")->font());
         QVERIFY(find<TCollapsePanel>(frm.get(), "PhoneticPanel")->isCollapsed());
         auto* memo = find<QPlainTextEdit>(frm.get(), "Memo1");
         memo->setPlainText(QStringLiteral("Tiếng Việt"));

@@ -986,8 +986,11 @@ void TMainFrm::refreshPronunciationFont() {
 }
 
 void TMainFrm::refreshPhonButtonColour() {
-    m_phonButton->setStyleSheet(m_settings.NambuFlg ? QStringLiteral("color: red;")
-                                                    : QStringLiteral("color: blue;"));
+    // Through the palette: a style sheet would re-polish the button in
+    // another font than its neighbours.
+    QPalette palette = m_phonButton->palette();
+    palette.setColor(QPalette::ButtonText, m_settings.NambuFlg ? Qt::red : Qt::blue);
+    m_phonButton->setPalette(palette);
 }
 
 void TMainFrm::Button4Click() {
