@@ -527,6 +527,18 @@ private slots:
         }
     }
 
+    void trainingPageDisablesSearchAndPadButtons() {
+        auto frm = start();
+        auto* pages = find<QTabWidget>(frm.get(), "PageControl1");
+        pages->setCurrentIndex(2);
+        QVERIFY(!find<QAction>(frm.get(), "SachWord")->isEnabled());
+        QVERIFY(!find<QToolButton>(frm.get(), "SachBtn")->isEnabled());
+        QVERIFY(!find<QPushButton>(frm.get(), "PadButton")->isEnabled());
+        pages->setCurrentIndex(0);
+        QVERIFY(find<QToolButton>(frm.get(), "SachBtn")->isEnabled());
+        QVERIFY(find<QPushButton>(frm.get(), "PadButton")->isEnabled());
+    }
+
     void displayMenuTogglesTheOneLineArea() {
         auto frm = start();
         auto* dispPro = find<QAction>(frm.get(), "DispPro");

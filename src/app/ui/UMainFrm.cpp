@@ -268,8 +268,12 @@ QWidget* TMainFrm::buildToolbar() {
             b->setText(text);
             b->setAccessibleName(QString(text).replace(u'\n', u' '));
         });
-        if (action)
+        if (action) {
             connect(b, &QToolButton::clicked, action, &QAction::trigger);
+            // The button looks disabled whenever its command is.
+            b->setEnabled(action->isEnabled());
+            connect(action, &QAction::enabledChanged, b, &QWidget::setEnabled);
+        }
         row->addWidget(b);
         return b;
     };
