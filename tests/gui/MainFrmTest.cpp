@@ -60,6 +60,19 @@ private slots:
     }
     void cleanup() { m_profile.reset(); }
 
+    void openOptionPanelsKeepTheirTextsApart() {
+        auto frm = start();
+        auto* book = find<TCollapsePanel>(frm.get(), "WordBookPanel");
+        QVERIFY(!find<TCollapsePanel>(frm.get(), "ScreenPanel")->isCollapsed());
+        book->setCollapsed(false); // two open panels do not fit the default window
+        QTest::qWait(20);
+        QVERIFY(frm->height() <= 700);
+        for (QWidget* w : book->body()->findChildren<QWidget*>()) {
+            QVERIFY2(w->height() >= w->minimumSizeHint().height(),
+                     qPrintable(w->objectName() + QStringLiteral(" squeezed")));
+        }
+    }
+
     void firstStartIsCentredOnTheScreen() {
         auto frm = start();
         const QRect screen = frm->screen()->geometry();
@@ -453,7 +466,7 @@ private slots:
         for (const char* name : {"ClassPanel", "WordBookPanel"})
             find<TCollapsePanel>(frm.get(), name)->setCollapsed(false);
         QTest::qWait(20);
-        auto* column = find<QScrollArea>(frm.get(), "OptionColumn");
+        auto* column = find<QScrollArea>(frm.get(), "OptionScroller");
         for (QAbstractButton* box : column->findChildren<QAbstractButton*>()) {
             if (box->isVisible() &&
                 (qobject_cast<QCheckBox*>(box) || qobject_cast<QRadioButton*>(box)))

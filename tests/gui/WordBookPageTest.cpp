@@ -153,13 +153,16 @@ private slots:
     void sortNeedsConfirmationAndSkipsTheNoColumn();
     void moveOffersOnlyRealDestinations();
     void deletingTheOnlyWordLeavesTheHeader();
+    void deletingAWordLeavesNoWordSelected();
     void bookListCountsLinesAndSortsByGroup();
+    void raisingTheDownFolderButtonKeepsTheBook();
     void doubleClickCopiesIntoTheInputAreas();
     void newBookNeedsATitleAndStaysOpenOnCancel();
     void deleteBookAsksInJapanese();
     void menuPanelSlidesAndOpensTheBookAtTheEnd();
     void smallFontShrinksTheRows();
     void editRequestOpensWordN();
+    void registrationStopsAPendingWordCall();
     void questionTypeShapesTheDialogAndLayouts();
     void sampleBookScreenshots();
 };
@@ -514,6 +517,24 @@ void WordBookPageTest::deletingTheOnlyWordLeavesTheHeader() {
                 .endsWith(QStringLiteral("…[0]")));
 }
 
+void WordBookPageTest::deletingAWordLeavesNoWordSelected() {
+    test::WriteBytes(folder() / "d.utx",
+                     BookFile(u"D\r\nG\r\n単語理解\r\n\"a\",\"\",\"\",\"x\",\"\",\"\"\r\n"
+                              u"\"b\",\"\",\"\",\"y\",\"\",\"\"\r\n"));
+    start();
+    openBook(u"d.utx");
+    selectWord(0);
+    WhenShown<TDelFrm>(
+        [](TDelFrm* d) { QTest::mouseClick(Find<QPushButton>(d, "DelBtn"), Qt::LeftButton); });
+    action("DelWord")->trigger();
+    QCOMPARE(fileBytes("d.utx"),
+             BookFile(u"D\r\nG\r\n単語理解\r\n\"b\",\"\",\"\",\"y\",\"\",\"\"\r\n"));
+    // The word that moved up into the deleted place is not taken for the next delete.
+    QCOMPARE(page()->selectedRow(), std::optional<int>());
+    for (const char* name : {"DelWord", "ModWord", "MoveWord"})
+        QVERIFY2(!action(name)->isEnabled(), name);
+}
+
 void WordBookPageTest::bookListCountsLinesAndSortsByGroup() {
     test::WriteBytes(
         folder() / "a.utx",
@@ -545,6 +566,32 @@ void WordBookPageTest::bookListCountsLinesAndSortsByGroup() {
     QCOMPARE(wordList()->model()->rowCount(), 1);
     QCOMPARE(wordList()->rowHeight(0), 28);
     QCOMPARE(bookList()->rowHeight(0), 22);
+}
+
+void WordBookPageTest::raisingTheDownFolderButtonKeepsTheBook() {
+    test::WriteBytes(folder() / "f.utx",
+                     BookFile(u"F\r\nG\r\n単語理解\r\n\"a\",\"\",\"\",\"x\",\"\",\"\"\r\n"));
+    start();
+    openBook(u"f.utx");
+    auto button = [this](int kind) {
+        return Find<QToolButton>(m_frm.get(), QStringLiteral("FolderBtn%1").arg(kind).toLatin1());
+    };
+    QVERIFY(button(2)->isChecked());
+    QTest::mouseClick(button(2), Qt::LeftButton); // raise the down button
+    QVERIFY(!button(2)->isChecked());
+    QCOMPARE(page()->book().fileName(), std::u16string(u"f.utx"));
+    QCOMPARE(bookList()->model()->rowCount(), 1);
+    QCOMPARE(m_frm->settings().CFIndex, 2);
+
+    QTest::mouseClick(button(0), Qt::LeftButton); // another folder: listed, book closed
+    QVERIFY(button(0)->isChecked());
+    QVERIFY(!button(2)->isChecked());
+    QCOMPARE(m_frm->settings().CFIndex, 0);
+    QVERIFY(!page()->book().isOpen());
+    QCOMPARE(bookList()->model()->rowCount(), 0);
+    QTest::mouseClick(button(2), Qt::LeftButton);
+    QVERIFY(!button(0)->isChecked());
+    QCOMPARE(bookList()->model()->rowCount(), 1);
 }
 
 void WordBookPageTest::doubleClickCopiesIntoTheInputAreas() {
@@ -666,6 +713,21 @@ void WordBookPageTest::editRequestOpensWordN() {
              BookFile(u"Edit me\r\nG\r\n単語理解\r\n\"a\",\"\",\"\",\"x\",\"\",\"1\"\r\n"
                       u"\"bê\",\"\",\"\",\"y\",\"n\",\"1\"\r\n"));
     QVERIFY(!page()->EditWordOfBook(u"no such book", true, 1));
+}
+
+void WordBookPageTest::registrationStopsAPendingWordCall() {
+    test::WriteBytes(folder() / "c.utx",
+                     BookFile(u"C\r\nG\r\n単語理解\r\n\"a\",\"\",\"\",\"x\",\"\",\"\"\r\n"));
+    start();
+    openBook(u"c.utx");
+    auto* callTimer = Find<QTimer>(m_frm.get(), "CallTimer");
+    m_frm->startWordCall(5, 0); // waits for a book of five words
+    QVERIFY(callTimer->isActive());
+    bool shown = false;
+    WhenShown<TRegFrm>([&](TRegFrm*) { shown = true; });
+    action("RegWord")->trigger();
+    QVERIFY(shown);
+    QVERIFY(!callTimer->isActive());
 }
 
 void WordBookPageTest::questionTypeShapesTheDialogAndLayouts() {

@@ -457,17 +457,17 @@ QLabel* TMainFrm::makeNote(const Caption& c, TCollapsePanel* panel) {
 }
 
 QWidget* TMainFrm::buildOptionColumn() {
-    // The column scrolls when the open panels need more height than the
-    // upper area has, instead of squeezing their controls over each other.
-    m_optionColumn = new QScrollArea(m_upperArea);
+    // When the open panels need more height than the window gives, the column
+    // scrolls instead of squeezing their texts over each other.
+    m_optionScroller = new QScrollArea(m_upperArea);
+    m_optionScroller->setObjectName(QStringLiteral("OptionScroller"));
+    m_optionScroller->setFixedWidth(kOptionColumnWidth);
+    m_optionScroller->setFrameShape(QFrame::NoFrame);
+    m_optionScroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_optionScroller->setWidgetResizable(true);
+    m_optionColumn = new QWidget(m_optionScroller);
     m_optionColumn->setObjectName(QStringLiteral("OptionColumn"));
-    m_optionColumn->setFixedWidth(kOptionColumnWidth);
-    m_optionColumn->setFrameShape(QFrame::NoFrame);
-    m_optionColumn->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_optionColumn->setWidgetResizable(true);
-    auto* body = new QWidget(m_optionColumn);
-    body->setObjectName(QStringLiteral("OptionColumnBody"));
-    auto* column = new QVBoxLayout(body);
+    auto* column = new QVBoxLayout(m_optionColumn);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     auto okButton = [this](TCollapsePanel* panel, const char* name) {
@@ -569,9 +569,9 @@ QWidget* TMainFrm::buildOptionColumn() {
     for (TCollapsePanel* panel : m_panels)
         column->addWidget(panel);
     column->addStretch(1);
-    m_optionColumn->setWidget(body);
-    m_optionColumn->viewport()->installEventFilter(this);
-    return m_optionColumn;
+    m_optionScroller->setWidget(m_optionColumn);
+    m_optionScroller->viewport()->installEventFilter(this);
+    return m_optionScroller;
 }
 
 void TMainFrm::buildPages() {
@@ -792,11 +792,18 @@ void TMainFrm::setUnderStretch(bool stretch) {
 
 void TMainFrm::updateOptionColumn() {
     TCollapsePanel* screen = m_panels.back();
+    if (screen->isCollapsed()) { // only its heading: no room kept below it
+        screen->setMinimumHeight(0);
+        return;
+    }
     const bool allCollapsed = std::all_of(m_panels.begin(), m_panels.end() - 1,
                                           [](TCollapsePanel* p) { return p->isCollapsed(); });
     int height = kScreenPanelHeight;
     if (allCollapsed) {
-        height = std::max(m_optionColumn->viewport()->height() - 5 * screen->collapsedHeight() - 3,
+        // The visible height, not the column's: the column grows with its panels.
+        const int spacing = m_optionColumn->layout()->spacing();
+        height = std::max(m_optionScroller->viewport()->height() -
+                              5 * (screen->collapsedHeight() + spacing) - 3,
                           kScreenPanelMinHeight);
     }
     // Never lower than its controls need: the column scrolls instead.
@@ -814,8 +821,7 @@ bool TMainFrm::eventFilter(QObject* watched, QEvent* event) {
             MemoFocused();
         else if (watched == m_pronunciation)
             Edit2Focused();
-    } else if (event->type() == QEvent::Resize && m_optionColumn &&
-               watched == m_optionColumn->viewport()) {
+    } else if (event->type() == QEvent::Resize && watched == m_optionScroller->viewport()) {
         updateOptionColumn();
     } else if (event->type() == QEvent::Resize && watched == m_pages) {
         layoutTypingPads();
@@ -1042,7 +1048,7 @@ void TMainFrm::ApplyClassRoom() {
     else // no folder is current: no button down, nothing listed until one is pressed
         m_wordBookPage->ClearFolder();
     m_panels.front()->setCollapsed(true);
-    m_optionColumn->verticalScrollBar()->setValue(0);
+    m_optionScroller->verticalScrollBar()->setValue(0);
     m_wordBookPage->OpenMenuPanel();
 }
 
@@ -1062,6 +1068,10 @@ void TMainFrm::startWordCall(int wordCount, int index) {
     m_callCount = wordCount;
     m_callIndex = index;
     m_callTimer->start();
+}
+
+void TMainFrm::StopWordCall() {
+    m_callTimer->stop();
 }
 
 void TMainFrm::CallTimerTimer() {

@@ -62,6 +62,7 @@ public:
     QPlainTextEdit* inputArea() override { return m_input; }
     QLineEdit* oneLineArea() override { return m_pronunciation; }
     void toggleNumberMode() override { NumSwitchExecute(); }
+    void StopWordCall() override;
     void showTitleStatus(const QString& text) override;
     void showFolderStatus(const QString& text) override;
     TWordBookPage* wordBookPage() const { return m_wordBookPage; }
@@ -195,7 +196,8 @@ private:
     bool m_padOpen = false;
     bool m_padOpening = false;
     QPlainTextEdit* m_padMemo = nullptr;
-    QScrollArea* m_optionColumn = nullptr;
+    QWidget* m_optionColumn = nullptr;
+    QScrollArea* m_optionScroller = nullptr; // holds the option column
     std::vector<TCollapsePanel*> m_panels;
     QSplitter* m_splitter = nullptr;
     QWidget* m_upperArea = nullptr;

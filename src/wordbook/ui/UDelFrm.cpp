@@ -62,6 +62,9 @@ void TDelFrm::DelBtnClick() {
             b.RenumberWords();
         }))
         return;
+    // The deleted word's place is empty now: a word that moved up into it is
+    // not selected, so a second Delete cannot take it unasked.
+    m_page.clearWordSelection();
     m_page.UpdateBookCount(m_page.book().fileName());
     accept();
 }

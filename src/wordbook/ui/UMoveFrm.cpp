@@ -37,6 +37,7 @@ TMoveFrm::TMoveFrm(TWordBookPage& page, QWidget* parent) : QDialog(parent), m_pa
     m_destination = new QComboBox(this);
     m_destination->setObjectName(QStringLiteral("DestinationBox"));
     m_destination->setMaxVisibleItems(16);
+    m_destination->setMinimumWidth(80); // room for five digits and the arrow
     for (int d : MoveDestinations(static_cast<int>(words.size()), m_source))
         m_destination->addItem(QString::number(d));
     m_destination->setCurrentIndex(-1);

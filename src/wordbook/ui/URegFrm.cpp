@@ -346,6 +346,9 @@ void TRegFrm::showEvent(QShowEvent* event) {
                     h);
     }
     layoutFields();
+    // A word the training is still waiting to open would replace this dialog's
+    // work with another one as soon as it closes.
+    m_page.host().StopWordCall();
     m_bottom->setCurrentIndex(0);
     m_pads->InitPads();
     m_pads->ShowLayer(input::KeyLayer::Lower);

@@ -180,8 +180,11 @@ QWidget* TWordBookPage::buildMenuPanel() {
 
     auto* strip = new QHBoxLayout;
     strip->setSpacing(2);
+    // At most one folder button is down; the down one may be raised, which
+    // changes nothing else (an exclusive group would keep it down and list
+    // the folder again, closing the open book).
     m_folderGroup = new QButtonGroup(this);
-    m_folderGroup->setExclusive(true);
+    m_folderGroup->setExclusive(false);
     for (int kind = 0; kind < 3; ++kind) {
         auto* button = new QToolButton(m_menuPanel);
         button->setObjectName(QStringLiteral("FolderBtn%1").arg(kind));
@@ -321,15 +324,17 @@ void TWordBookPage::SelectFolder(int kind) {
 }
 
 void TWordBookPage::ClearFolder() {
-    m_folderGroup->setExclusive(false);
     for (QAbstractButton* button : m_folderGroup->buttons())
         button->setChecked(false);
-    m_folderGroup->setExclusive(true);
 }
 
 void TWordBookPage::FolderButtonClick(int kind) {
     if (!m_folderGroup->button(kind)->isChecked())
-        return;
+        return; // raised: nothing else
+    for (QAbstractButton* button : m_folderGroup->buttons()) {
+        if (button != m_folderGroup->button(kind))
+            button->setChecked(false);
+    }
     Settings& s = m_host.settings();
     s.CFIndex = kind;
     m_currentFolder = m_host.folders().wordBookFolder(s.ClassRoom, kind);
@@ -498,6 +503,12 @@ void TWordBookPage::selectWord(int row) {
                                                     QItemSelectionModel::Rows);
     m_wordList->setCurrentIndex(index);
     m_wordList->scrollTo(index);
+    updateWordActions();
+}
+
+void TWordBookPage::clearWordSelection() {
+    m_wordList->clearSelection();
+    m_wordList->setCurrentIndex({});
     updateWordActions();
 }
 

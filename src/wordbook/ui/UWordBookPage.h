@@ -96,6 +96,8 @@ public:
     std::optional<int> selectedRow() const;
     /// Selects and shows a word, like a click on it.
     void selectWord(int row);
+    /// No word selected: the word actions are disabled.
+    void clearWordSelection();
     void focusWordList();
     /// Changes the open book and saves it at once; when the save fails the
     /// user is told and the book and the list stay as they were.

@@ -28,6 +28,8 @@ public:
     virtual bool numberMode() const = 0;
     /// Inverts number mode for the whole program (F3).
     virtual void toggleNumberMode() = 0;
+    /// Stops a pending word call of the training (its word is not opened).
+    virtual void StopWordCall() = 0;
     /// The first and second status-bar panels.
     virtual void showTitleStatus(const QString& text) = 0;
     virtual void showFolderStatus(const QString& text) = 0;
