@@ -1,5 +1,7 @@
 #include "controls/CollapsePanel.h"
 
+#include <QFontMetrics>
+#include <QResizeEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -16,6 +18,8 @@ TCollapsePanel::TCollapsePanel(QWidget* parent)
     m_heading->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_heading->setAutoRaise(false);
     m_heading->setArrowType(Qt::RightArrow);
+    // A small arrow leaves the long headings room beside the column's scroll bar.
+    m_heading->setIconSize(QSize(8, 8));
     QFont headingFont = m_heading->font();
     headingFont.setPixelSize(12);
     m_heading->setFont(headingFont);
@@ -30,6 +34,29 @@ TCollapsePanel::TCollapsePanel(QWidget* parent)
 void TCollapsePanel::setTitle(const QString& title) {
     m_heading->setText(title);
     m_heading->setAccessibleName(title);
+    fitHeading();
+}
+
+void TCollapsePanel::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    fitHeading();
+}
+
+void TCollapsePanel::fitHeading() {
+    // A long heading in a narrow column (a scroll bar beside it) takes a
+    // smaller font rather than losing its last characters.
+    constexpr int kLargest = 12, kSmallest = 9;
+    const int room = m_heading->width() - m_heading->iconSize().width() - 16;
+    QFont font = m_heading->font();
+    int size = kLargest;
+    for (; size > kSmallest; --size) {
+        font.setPixelSize(size);
+        if (QFontMetrics(font).horizontalAdvance(m_heading->text()) <= room)
+            break;
+    }
+    font.setPixelSize(size);
+    if (font != m_heading->font())
+        m_heading->setFont(font);
 }
 
 QString TCollapsePanel::title() const {

@@ -24,10 +24,15 @@ public:
     /// Height of the panel when only its heading shows.
     int collapsedHeight() const;
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 signals:
     void collapsedChanged(bool collapsed);
 
 private:
+    void fitHeading();
+
     QToolButton* m_heading;
     QWidget* m_body;
     QVBoxLayout* m_bodyLayout;

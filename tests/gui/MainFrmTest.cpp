@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -136,6 +138,17 @@ private slots:
         QCOMPARE(find<QToolButton>(frm.get(), "FolderBtn1")->text(), QStringLiteral("文法"));
     }
 
+    void defaultFolderNamesFollowTheLanguageCustomOnesStay() {
+        test::WriteBytes(m_folders.settingsFile(),
+                         "JpLocalFlg,0\r\nFolderCustom,1\r\n"
+                         "bookAname,\"会話\"\r\nbookGname,\"Ngữ pháp\"\r\n"
+                         "bookSname,\"語彙\"\r\n");
+        auto frm = start();
+        QCOMPARE(find<QToolButton>(frm.get(), "FolderBtn0")->text(), QStringLiteral("book\nA"));
+        QCOMPARE(find<QToolButton>(frm.get(), "FolderBtn1")->text(), QStringLiteral("Ngữ pháp"));
+        QCOMPARE(find<QToolButton>(frm.get(), "FolderBtn2")->text(), QStringLiteral("book\nS"));
+    }
+
     void garbageSettingsStartOnStartValues() {
         std::string garbage(70000, '\0');
         for (size_t i = 0; i < garbage.size(); ++i)
@@ -246,7 +259,9 @@ private slots:
         QVERIFY(frm->settings().NambuFlg);
         QCOMPARE(frm->settings().svIndex, 0);
         QVERIFY(frm->settings().IPAFullFlg);
-        QVERIFY(find<QToolButton>(frm.get(), "PhonBtn")->styleSheet().contains("red"));
+        auto* phon = find<QToolButton>(frm.get(), "PhonBtn");
+        QCOMPARE(phon->palette().color(QPalette::ButtonText), QColor(Qt::red));
+        QCOMPARE(phon->font(), find<QToolButton>(frm.get(), "ExitBtn")->font());
         QVERIFY(find<TCollapsePanel>(frm.get(), "PhoneticPanel")->isCollapsed());
         auto* memo = find<QPlainTextEdit>(frm.get(), "Memo1");
         memo->setPlainText(QStringLiteral("Tiếng Việt"));
@@ -264,8 +279,10 @@ private slots:
         QTRY_VERIFY(frm->padPanelOpen());
         QCOMPARE(panel->height(), frm->height() < 640 ? 150 : 170);
         QCOMPARE(find<QTabWidget>(frm.get(), "PadPages")->currentIndex(), 1);
+        QVERIFY(find<QPushButton>(frm.get(), "PadButton")->isChecked());
         find<QPushButton>(frm.get(), "PadButton")->click();
         QTRY_VERIFY(!frm->padPanelOpen());
+        QVERIFY(!find<QPushButton>(frm.get(), "PadButton")->isChecked());
         QVERIFY(panel->isHidden());
     }
 
@@ -402,6 +419,137 @@ private slots:
         QTRY_COMPARE(edited, QStringLiteral("単語編集"));
         QCOMPARE(page->selectedRow(), std::optional<int>(1));
         QVERIFY(!find<QTimer>(frm.get(), "CallTimer")->isActive());
+    }
+
+    void transferOptionBoxesSetTheirOptionsAtOnce() {
+        auto frm = start();
+        find<TCollapsePanel>(frm.get(), "TransferPanel")->setCollapsed(false);
+        find<QCheckBox>(frm.get(), "SlowPasteCheck")->click();
+        find<QCheckBox>(frm.get(), "TransClearCheck")->click();
+        find<QCheckBox>(frm.get(), "AutoPasteCheck")->click();
+        QVERIFY(frm->settings().SlowPasteFlg);
+        QVERIFY(frm->settings().TransClearFlg);
+        QVERIFY(!frm->settings().AutoPasteFlg);
+        frm->close();
+        const std::string text = settingsText();
+        for (const char* line :
+             {"\r\nAutoPasteFlg,0\r\n", "\r\nSlowPasteFlg,1\r\n", "\r\nTransClearFlg,1\r\n"})
+            QVERIFY2(text.find(line) != std::string::npos, line);
+    }
+
+    void trainingOptionOkSetsTheModeAndRewritesTheOpenBook() {
+        const fs::path file = m_folders.wordBookFolder(0, 2) / "marks.utx";
+        test::WriteBytes(file, "\xFF\xFE" + EncodeUtf16Le(u"T\r\nG\r\n単語理解\r\n"
+                                                          u"\"w\",\"\",\"\",\"m\",\"\",\"o\"\r\n"));
+        auto frm = start();
+        QVERIFY(frm->wordBookPage()->SelectBookByFile(u"marks.utx", true));
+        find<TCollapsePanel>(frm.get(), "TrainingPanel")->setCollapsed(false);
+        find<QRadioButton>(frm.get(), "MemoriseRadio2")->setChecked(true);
+        QCOMPARE(frm->settings().TRSmode, 1); // the radio buttons alone change nothing
+        find<QPushButton>(frm.get(), "Button3")->click();
+        QCOMPARE(frm->settings().TRSmode, 2);
+        QVERIFY(find<TCollapsePanel>(frm.get(), "TrainingPanel")->isCollapsed());
+        QVERIFY(test::ReadBytes(file).find(EncodeUtf16Le(u",\"o\"")) != std::string::npos);
+
+        find<QRadioButton>(frm.get(), "MemoriseRadio0")->setChecked(true);
+        find<QPushButton>(frm.get(), "Button3")->click();
+        QCOMPARE(frm->settings().TRSmode, 0);
+        // Without memorisation the open book keeps no result marks.
+        QVERIFY(test::ReadBytes(file).find(EncodeUtf16Le(u",\"o\"")) == std::string::npos);
+        QVERIFY(frm->wordBookPage()->book().isOpen());
+    }
+
+    void openPanelsScrollInsteadOfSqueezing() {
+        test::WriteBytes(m_folders.settingsFile(), "MainLeft,10\r\nMainTop,10\r\nMainWidth,740\r\n"
+                                                   "MainHeight,570\r\n");
+        auto frm = start();
+        for (const char* name : {"ClassPanel", "WordBookPanel"})
+            find<TCollapsePanel>(frm.get(), name)->setCollapsed(false);
+        QTest::qWait(20);
+        auto* column = find<QScrollArea>(frm.get(), "OptionScroller");
+        for (QAbstractButton* box : column->findChildren<QAbstractButton*>()) {
+            if (box->isVisible() &&
+                (qobject_cast<QCheckBox*>(box) || qobject_cast<QRadioButton*>(box)))
+                QVERIFY2(box->height() >= box->sizeHint().height(), qPrintable(box->objectName()));
+        }
+        QVERIFY(column->verticalScrollBar()->maximum() > 0);
+        column->verticalScrollBar()->setValue(column->verticalScrollBar()->maximum());
+        find<QPushButton>(frm.get(), "ClassOK")->click(); // back to the top
+        QCOMPARE(column->verticalScrollBar()->value(), 0);
+    }
+
+    void shiftSwitchesThePadPanelOnTheWordBookPage() {
+        auto frm = start();
+        QCOMPARE(find<QTabWidget>(frm.get(), "PageControl1")->currentIndex(), 1);
+        auto* memo = find<QPlainTextEdit>(frm.get(), "Memo1");
+        memo->setFocus();
+        find<QPushButton>(frm.get(), "PadButton")->click();
+        QTRY_VERIFY(frm->padPanelOpen());
+        auto* tabs = find<QTabWidget>(frm.get(), "PanelLangTabs");
+        QCOMPARE(tabs->currentIndex(), 0);
+        QTest::keyPress(memo, Qt::Key_Shift, Qt::ShiftModifier);
+        QCOMPARE(tabs->currentIndex(), 1);
+        QTest::keyRelease(memo, Qt::Key_Shift);
+        QCOMPARE(tabs->currentIndex(), 0);
+        m_fake.keyboard.capsLock = true;
+        QTest::keyPress(memo, Qt::Key_Shift, Qt::ShiftModifier);
+        QCOMPARE(tabs->currentIndex(), 0);
+        QTest::keyRelease(memo, Qt::Key_Shift);
+    }
+
+    void versionDialogIsAFixedDialogInTheLanguage() {
+        test::WriteBytes(m_folders.settingsFile(), "JpLocalFlg,0\r\n");
+        auto frm = start();
+        QString title, close, name;
+        QSize size;
+        bool resizable = true;
+        QTimer::singleShot(50, [&] {
+            auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            QVERIFY(d);
+            title = d->windowTitle();
+            size = d->size();
+            resizable = d->windowFlags().testFlag(Qt::WindowMaximizeButtonHint);
+            close = d->findChild<QPushButton*>("CloseBtn")->text();
+            name = d->findChild<QLabel*>("NameLabel")->text();
+            d->findChild<QPushButton*>("CloseBtn")->click();
+        });
+        find<QAction>(frm.get(), "VersionInfo1")->trigger();
+        QCOMPARE(title, QStringLiteral("Version Information"));
+        QCOMPARE(size, QSize(480, 320));
+        QVERIFY(!resizable);
+        QCOMPARE(close, QStringLiteral("close"));
+        QCOMPARE(name, QStringLiteral("MirakuPad"));
+    }
+
+    void lowerHeightSurvivesARestartInBothLayouts() {
+        for (const char* stretch : {"1", "0"}) {
+            test::WriteBytes(m_folders.settingsFile(),
+                             std::string("UnderStretchFlg,") + stretch +
+                                 "\r\nPCon1Height,300\r\nMainLeft,10\r\nMainTop,10\r\n"
+                                 "MainWidth,740\r\nMainHeight,700\r\n");
+            auto frm = start();
+            auto* pages = find<QTabWidget>(frm.get(), "PageControl1");
+            QCOMPARE(pages->height(), 300);
+            frm->resize(740, 760); // under stretch: the word list takes the new height
+            QTest::qWait(10);
+            QCOMPARE(pages->height(), *stretch == '1' ? 360 : 300);
+            find<QPushButton>(frm.get(), "ResetUnderBtn")->click();
+            QCOMPARE(pages->height(), 256);
+            frm->close();
+            QVERIFY(settingsText().find("\r\nPCon1Height,256\r\n") != std::string::npos);
+        }
+    }
+
+    void trainingPageDisablesSearchAndPadButtons() {
+        auto frm = start();
+        auto* pages = find<QTabWidget>(frm.get(), "PageControl1");
+        pages->setCurrentIndex(2);
+        QVERIFY(!find<QAction>(frm.get(), "SachWord")->isEnabled());
+        QVERIFY(!find<QToolButton>(frm.get(), "SachBtn")->isEnabled());
+        QVERIFY(!find<QPushButton>(frm.get(), "PadButton")->isEnabled());
+        pages->setCurrentIndex(0);
+        QVERIFY(find<QToolButton>(frm.get(), "SachBtn")->isEnabled());
+        QVERIFY(find<QPushButton>(frm.get(), "PadButton")->isEnabled());
     }
 
     void displayMenuTogglesTheOneLineArea() {

@@ -30,6 +30,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -267,8 +268,12 @@ QWidget* TMainFrm::buildToolbar() {
             b->setText(text);
             b->setAccessibleName(QString(text).replace(u'\n', u' '));
         });
-        if (action)
+        if (action) {
             connect(b, &QToolButton::clicked, action, &QAction::trigger);
+            // The button looks disabled whenever its command is.
+            b->setEnabled(action->isEnabled());
+            connect(action, &QAction::enabledChanged, b, &QWidget::setEnabled);
+        }
         row->addWidget(b);
         return b;
     };
@@ -293,7 +298,12 @@ QWidget* TMainFrm::buildToolbar() {
         QStringLiteral("background: white; border: 1px solid gray; border-radius: 12px;"));
     m_autoPaste = new QCheckBox(bar);
     m_autoPaste->setObjectName(QStringLiteral("AutoPasteCheck"));
-    captioned(caption::AutoPaste, [this](const QString& t) { m_autoPaste->setText(t); });
+    captioned(caption::AutoPaste, [this](const QString& t) {
+        m_autoPaste->setText(t);
+        m_autoPaste->setAccessibleName(t);
+    });
+    connect(m_autoPaste, &QCheckBox::clicked, this,
+            [this](bool on) { m_settings.AutoPasteFlg = on; });
     lampColumn->addWidget(m_destLamp, 0, Qt::AlignHCenter);
     lampColumn->addWidget(m_autoPaste);
     row->addLayout(lampColumn);
@@ -382,6 +392,16 @@ QWidget* TMainFrm::buildPadPanel() {
     m_panelPads = new TLang_Tabs(new TLang_Lower1(m_input), new TLang_Upper1(m_input), m_padPages);
     m_panelPads->setObjectName(QStringLiteral("PanelLangTabs"));
     m_panelPads->setTabPosition(QTabWidget::West);
+    // On the Word Book page Shift in the input area switches the pad panel's
+    // layers while that panel shows its Vietnamese page.
+    m_panelPads->WatchShift(m_input);
+    m_panelPads->SetShowsPadQuery([this] {
+        return m_pages && m_pages->currentIndex() == 1 && m_padPanel->isVisible() &&
+               m_padPages->currentWidget() == m_panelPads;
+    });
+    m_panelPads->SetCapsLockQuery(
+        [this] { return m_platform.keyboard && m_platform.keyboard->capsLockOn(); });
+    connect(m_panelPads, &QTabWidget::currentChanged, this, [this] { m_panelPads->LayoutPads(); });
     QWidget* vietPage = m_panelPads;
     m_padPages->addTab(ipaPage, QString());
     m_padPages->addTab(vietPage, QString());
@@ -449,7 +469,7 @@ QWidget* TMainFrm::buildOptionColumn() {
     m_optionColumn->setObjectName(QStringLiteral("OptionColumn"));
     auto* column = new QVBoxLayout(m_optionColumn);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(1);
+    column->setSpacing(0);
     auto okButton = [this](TCollapsePanel* panel, const char* name) {
         auto* ok = new QPushButton(QStringLiteral("OK"), panel->body());
         ok->setObjectName(QString::fromLatin1(name));
@@ -473,6 +493,11 @@ QWidget* TMainFrm::buildOptionColumn() {
     makeNote(caption::SlowPasteNote, transfer);
     m_transClear = makeCheck("TransClearCheck", caption::TransClear, transfer);
     makeNote(caption::TransClearNote, transfer);
+    // These two boxes set their options at once; the panel has no OK button.
+    connect(m_slowPaste, &QCheckBox::clicked, this,
+            [this](bool on) { m_settings.SlowPasteFlg = on; });
+    connect(m_transClear, &QCheckBox::clicked, this,
+            [this](bool on) { m_settings.TransClearFlg = on; });
 
     makePanel("HiddenPanel", nullptr)->hide();
 
@@ -500,7 +525,7 @@ QWidget* TMainFrm::buildOptionColumn() {
         m_memorisation.push_back(radio);
     }
     makeNote(caption::TrainingNote, training);
-    okButton(training, "TrainingOK");
+    connect(okButton(training, "Button3"), &QPushButton::clicked, this, &TMainFrm::Button3Click);
 
     TCollapsePanel* book = makePanel("WordBookPanel", &caption::WordBookPanel);
     m_lastVisible = makeCheck("LastVisibleCheck", caption::LastVisible, book);
@@ -525,6 +550,7 @@ QWidget* TMainFrm::buildOptionColumn() {
     TCollapsePanel* screen = makePanel("ScreenPanel", &caption::ScreenPanel);
     m_padButton = new QPushButton(QStringLiteral("PAD"), screen->body());
     m_padButton->setObjectName(QStringLiteral("PadButton"));
+    m_padButton->setCheckable(true); // stays down while the pad panel is open
     connect(m_padButton, &QPushButton::clicked, this, &TMainFrm::PadButtonClick);
     screen->bodyLayout()->addWidget(m_padButton);
     m_underStretch = makeCheck("UnderStretchCheck", caption::UnderStretch, screen);
@@ -538,7 +564,7 @@ QWidget* TMainFrm::buildOptionColumn() {
     makeNote(caption::ResetUnderNote, screen);
     screen->bodyLayout()->addStretch(1);
     screen->setCollapsed(false);
-    screen->setMinimumHeight(kScreenPanelHeight);
+    updateOptionColumn();
 
     for (TCollapsePanel* panel : m_panels)
         column->addWidget(panel);
@@ -639,8 +665,12 @@ void TMainFrm::applyLanguage(bool keepFolderNames) {
         set(Q(*c, jp));
     std::u16string* names[] = {&m_settings.bookAname, &m_settings.bookGname, &m_settings.bookSname};
     for (int kind = 0; kind < kFolderKindCount; ++kind) {
-        if (!keepFolderNames || names[kind]->empty())
-            *names[kind] = std::u16string(caption::FolderNames[kind].get(jp));
+        // A default name of either language is no customisation: it follows
+        // the language, so a restart in English shows no Japanese defaults.
+        const Caption& defaults = caption::FolderNames[kind];
+        const std::u16string& name = *names[kind];
+        if (!keepFolderNames || name.empty() || name == defaults.ja || name == defaults.en)
+            *names[kind] = std::u16string(defaults.get(jp));
     }
     m_kanaButton->setChecked(m_settings.KanaFlg);
     refreshPronunciationFont();
@@ -659,6 +689,7 @@ void TMainFrm::applyLanguage(bool keepFolderNames) {
     m_padPanel->setFixedHeight(1);
     m_padPanel->hide();
     m_padOpen = false;
+    m_padButton->setChecked(false);
     const std::pair<QWidget*, const Caption*> named[] = {
         {m_input, &caption::InputArea},          {m_pronunciation, &caption::OneLineArea},
         {m_fontName, &caption::FontNameBox},     {m_fontSize, &caption::FontSizeBox},
@@ -754,7 +785,8 @@ void TMainFrm::setUnderStretch(bool stretch) {
     const int lower = std::max(m_settings.PCon1Height, kLowerMinHeight);
     m_splitter->setStretchFactor(0, stretch ? 0 : 1);
     m_splitter->setStretchFactor(1, stretch ? 1 : 0);
-    const int total = m_splitter->height();
+    // The handle between the two takes its own pixels out of the splitter.
+    const int total = m_splitter->height() - m_splitter->handleWidth();
     m_splitter->setSizes({std::max(total - lower, kUpperMinHeight), lower});
 }
 
@@ -766,15 +798,16 @@ void TMainFrm::updateOptionColumn() {
     }
     const bool allCollapsed = std::all_of(m_panels.begin(), m_panels.end() - 1,
                                           [](TCollapsePanel* p) { return p->isCollapsed(); });
-    if (!allCollapsed) {
-        screen->setMinimumHeight(kScreenPanelHeight);
-        return;
+    int height = kScreenPanelHeight;
+    if (allCollapsed) {
+        // The visible height, not the column's: the column grows with its panels.
+        const int spacing = m_optionColumn->layout()->spacing();
+        height = std::max(m_optionScroller->viewport()->height() -
+                              5 * (screen->collapsedHeight() + spacing) - 3,
+                          kScreenPanelMinHeight);
     }
-    // The visible height, not the column's: the column grows with its panels.
-    const int spacing = m_optionColumn->layout()->spacing();
-    const int height =
-        m_optionScroller->viewport()->height() - 5 * (screen->collapsedHeight() + spacing) - 3;
-    screen->setMinimumHeight(std::max(height, kScreenPanelMinHeight));
+    // Never lower than its controls need: the column scrolls instead.
+    screen->setMinimumHeight(std::max(height, screen->sizeHint().height()));
 }
 
 void TMainFrm::resizeEvent(QResizeEvent* event) {
@@ -873,6 +906,7 @@ void TMainFrm::layoutTypingPads() {
 
 void TMainFrm::PadButtonClick() {
     m_padOpening = !m_padOpen;
+    m_padButton->setChecked(m_padOpening);
     if (m_padOpening) {
         // The panel opens on the page that serves the field the user is in.
         const bool ipa = QApplication::focusWidget() == m_pronunciation;
@@ -962,8 +996,11 @@ void TMainFrm::refreshPronunciationFont() {
 }
 
 void TMainFrm::refreshPhonButtonColour() {
-    m_phonButton->setStyleSheet(m_settings.NambuFlg ? QStringLiteral("color: red;")
-                                                    : QStringLiteral("color: blue;"));
+    // Through the palette: a style sheet would re-polish the button in
+    // another font than its neighbours.
+    QPalette palette = m_phonButton->palette();
+    palette.setColor(QPalette::ButtonText, m_settings.NambuFlg ? Qt::red : Qt::blue);
+    m_phonButton->setPalette(palette);
 }
 
 void TMainFrm::Button4Click() {
@@ -975,6 +1012,20 @@ void TMainFrm::Button4Click() {
             m_settings.svIndex = i;
     }
     // The OK button also collapses the panel, like every option panel's OK.
+}
+
+void TMainFrm::Button3Click() {
+    // The radio buttons change nothing until OK; with none ticked the mode is "every time".
+    int mode = 1;
+    for (int i = 0; i < 3; ++i) {
+        if (m_memorisation[static_cast<size_t>(i)]->isChecked())
+            mode = i;
+    }
+    m_settings.TRSmode = mode;
+    // The open book is written and read again under the new mode, so that its
+    // result marks are dropped (mode 0) or shown again at once.
+    if (m_wordBookPage->book().isOpen() && m_wordBookPage->applyChange([](WordBook&) {}))
+        m_wordBookPage->ReloadWB();
 }
 
 // ---------------------------------------------------------------- class rooms
@@ -997,6 +1048,7 @@ void TMainFrm::ApplyClassRoom() {
     else // no folder is current: no button down, nothing listed until one is pressed
         m_wordBookPage->ClearFolder();
     m_panels.front()->setCollapsed(true);
+    m_optionScroller->verticalScrollBar()->setValue(0);
     m_wordBookPage->OpenMenuPanel();
 }
 
