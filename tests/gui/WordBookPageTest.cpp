@@ -665,6 +665,7 @@ void WordBookPageTest::menuPanelSlidesAndOpensTheBookAtTheEnd() {
     QTest::mouseClick(bookList()->viewport(), Qt::LeftButton, {}, r.center());
     QVERIFY(!page()->book().isOpen()); // opens when the slide ends
     QTRY_COMPARE(panel->width(), 45);
+    QTRY_VERIFY(page()->book().isOpen()); // the slide's last tick opens the book
     QCOMPARE(door->text(), QStringLiteral("←"));
     QVERIFY(door->geometry().right() < 45 && door->isVisible());
     if (const char* shots = std::getenv("MIRAKU_SHOT_DIR"))
