@@ -5,6 +5,8 @@
 #include "lib/TextFile.h"
 #include "lib/Utf.h"
 
+#include "Compare.h"
+
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -15,7 +17,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
 
 constexpr int kWords = 100'000;
 constexpr int kTrsMode = 1;
@@ -48,31 +49,10 @@ const Sample& GetSample() {
     return sample;
 }
 
-double Seconds(Clock::duration d) {
-    return std::chrono::duration<double>(d).count();
-}
-
-/// Runs `raw` and `ours` once per iteration, after an untimed `prepare`; the
-/// benchmark's time is ours.
+/// Compares with the shared helper and also reports the bytes of the book.
 template <typename Prepare, typename Raw, typename Ours>
 void Compare(benchmark::State& state, Prepare prepare, Raw raw, Ours ours) {
-    double rawTotal = 0;
-    double oursTotal = 0;
-    for (auto _ : state) {
-        prepare();
-        const auto t0 = Clock::now();
-        raw();
-        const auto t1 = Clock::now();
-        ours();
-        const auto t2 = Clock::now();
-        rawTotal += Seconds(t1 - t0);
-        oursTotal += Seconds(t2 - t1);
-        state.SetIterationTime(Seconds(t2 - t1));
-    }
-    const double n = static_cast<double>(state.iterations());
-    state.counters["raw_ms"] = rawTotal / n * 1000;
-    state.counters["book_ms"] = oursTotal / n * 1000;
-    state.counters["ratio"] = oursTotal / rawTotal;
+    miraku::bench::Compare(state, prepare, raw, ours);
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * GetSample().bytes.size()));
 }
 

@@ -9,6 +9,8 @@
 #include "wordbook/ui/UWordBookPage.h"
 #include "wordbook/ui/WordBookHost.h"
 
+#include "Compare.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -23,7 +25,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
 using namespace miraku;
 
 constexpr int kWords = 100'000;
@@ -113,30 +114,7 @@ Sample& GetSample() {
     return sample;
 }
 
-double Seconds(Clock::duration d) {
-    return std::chrono::duration<double>(d).count();
-}
-
-template <typename Prepare, typename Raw, typename Ours>
-void Compare(benchmark::State& state, Prepare prepare, Raw raw, Ours ours) {
-    double rawTotal = 0;
-    double oursTotal = 0;
-    for (auto _ : state) {
-        prepare();
-        const auto t0 = Clock::now();
-        raw();
-        const auto t1 = Clock::now();
-        ours();
-        const auto t2 = Clock::now();
-        rawTotal += Seconds(t1 - t0);
-        oursTotal += Seconds(t2 - t1);
-        state.SetIterationTime(Seconds(t2 - t1));
-    }
-    const double n = static_cast<double>(state.iterations());
-    state.counters["raw_ms"] = rawTotal / n * 1000;
-    state.counters["ours_ms"] = oursTotal / n * 1000;
-    state.counters["ratio"] = oursTotal / rawTotal;
-}
+using miraku::bench::Compare;
 
 void BM_OpenAndPaint(benchmark::State& state) {
     Sample& sample = GetSample();
