@@ -114,16 +114,22 @@ void TMainFrm::captioned(const Caption& caption, Setter setter) {
 }
 
 QAction* TMainFrm::makeAction(const char* name, const Caption* caption, const QKeySequence& key,
-                              void (TMainFrm::*slot)()) {
+                              std::function<void()> handler) {
     auto* action = new QAction(this);
     action->setObjectName(QString::fromLatin1(name));
     action->setShortcut(key);
     action->setShortcutContext(Qt::WindowShortcut);
     if (caption)
         captioned(*caption, [action](const QString& text) { action->setText(text); });
-    connect(action, &QAction::triggered, this, slot);
+    if (handler)
+        connect(action, &QAction::triggered, this, std::move(handler));
     addAction(action); // shortcuts work even for commands no menu or button shows
     return action;
+}
+
+QAction* TMainFrm::makeAction(const char* name, const Caption* caption, const QKeySequence& key,
+                              void (TMainFrm::*slot)()) {
+    return makeAction(name, caption, key, [this, slot] { (this->*slot)(); });
 }
 
 void TMainFrm::createActions() {
@@ -131,36 +137,28 @@ void TMainFrm::createActions() {
     m_exit = makeAction("Exit", &caption::Exit, K(Qt::Key_F1), &TMainFrm::ExitExecute);
     m_clearArea = makeAction("ClearArea", nullptr, K(Qt::Key_F2), &TMainFrm::ClearAreaExecute);
     m_numSwitch = makeAction("NumSwitch", nullptr, K(Qt::Key_F3), &TMainFrm::NumSwitchExecute);
-    m_regWord = makeAction("RegWord", &caption::RegWord, K(Qt::Key_F4), &TMainFrm::NotYetExecute);
-    m_modWord = makeAction("ModWord", &caption::ModWord, K(Qt::Key_F5), &TMainFrm::NotYetExecute);
+    m_regWord = makeAction("RegWord", &caption::RegWord, K(Qt::Key_F4));
+    m_modWord = makeAction("ModWord", &caption::ModWord, K(Qt::Key_F5));
     m_wbActions.regWord = m_regWord;
     m_wbActions.modWord = m_modWord;
     // Run by other commands only; no menu or button shows them.
-    m_wbActions.openWB = makeAction("OpenWB", nullptr, {}, &TMainFrm::NotYetExecute);
-    m_wbActions.initWB = makeAction("InitWB", nullptr, {}, &TMainFrm::NotYetExecute);
-    m_sachWord =
-        makeAction("SachWord", &caption::SachWord, K(Qt::Key_F6), &TMainFrm::NotYetExecute);
+    m_wbActions.openWB = makeAction("OpenWB", nullptr, {});
+    m_wbActions.initWB = makeAction("InitWB", nullptr, {});
+    m_sachWord = makeAction("SachWord", &caption::SachWord, K(Qt::Key_F6));
     m_getPhon = makeAction("GetPhon", nullptr, K(Qt::Key_F7), &TMainFrm::GetPhonExecute);
-    m_resCall = makeAction("ResCall", nullptr, K(Qt::Key_F8), &TMainFrm::NotYetExecute);
-    m_transferTxt = makeAction("TransferTxt", nullptr, K(Qt::Key_F9), &TMainFrm::NotYetExecute);
+    m_resCall = makeAction("ResCall", nullptr, K(Qt::Key_F8));
+    m_transferTxt = makeAction("TransferTxt", nullptr, K(Qt::Key_F9));
 
     using E = QPlainTextEdit;
     using L = QLineEdit;
     auto edit = [this](const char* name, const Caption& c, const QKeySequence& key,
                        void (E::*memoOp)(), void (L::*lineOp)()) {
-        QAction* a = makeAction(name, &c, key, &TMainFrm::NotYetExecute);
-        disconnect(a, &QAction::triggered, this, nullptr);
-        connect(a, &QAction::triggered, this, [=, this] { editCommand(memoOp, lineOp); });
-        return a;
+        return makeAction(name, &c, key, [=, this] { editCommand(memoOp, lineOp); });
     };
     m_editUndo = edit("EditUndo1", caption::Undo, K::Undo, &E::undo, &L::undo);
     // Cut and Copy of the menus always act on the input area's selection.
-    m_editCut = makeAction("EditCut1", &caption::Cut, K::Cut, &TMainFrm::NotYetExecute);
-    m_editCopy = makeAction("EditCopy1", &caption::Copy, K::Copy, &TMainFrm::NotYetExecute);
-    for (QAction* a : {m_editCut, m_editCopy})
-        disconnect(a, &QAction::triggered, this, nullptr);
-    connect(m_editCut, &QAction::triggered, this, [this] { m_input->cut(); });
-    connect(m_editCopy, &QAction::triggered, this, [this] { m_input->copy(); });
+    m_editCut = makeAction("EditCut1", &caption::Cut, K::Cut, [this] { m_input->cut(); });
+    m_editCopy = makeAction("EditCopy1", &caption::Copy, K::Copy, [this] { m_input->copy(); });
     m_editPaste = edit("EditPaste1", caption::Paste, K::Paste, &E::paste, &L::paste);
     m_editDelete = edit("EditDelete1", caption::Delete, {}, nullptr, &L::del);
     m_editSelectAll =
@@ -181,8 +179,8 @@ void TMainFrm::buildMenus() {
         return m;
     };
     auto item = [this](QMenu* m, const char* name, const Caption& c,
-                       void (TMainFrm::*slot)() = &TMainFrm::NotYetExecute) {
-        QAction* a = makeAction(name, &c, {}, slot);
+                       std::function<void()> handler = {}) {
+        QAction* a = makeAction(name, &c, {}, std::move(handler));
         m->addAction(a);
         return a;
     };
@@ -193,7 +191,7 @@ void TMainFrm::buildMenus() {
     item(file, "FileSave1", caption::Save);
     item(file, "FileSaveAs1", caption::SaveAs);
     file->addSeparator();
-    item(file, "FileExit1", caption::Exit, &TMainFrm::ExitExecute);
+    item(file, "FileExit1", caption::Exit, [this] { ExitExecute(); });
 
     QMenu* edit = menu("Edit1", caption::EditMenu);
     edit->addActions({m_editUndo, m_editCut, m_editCopy, m_editPaste});
@@ -221,13 +219,11 @@ void TMainFrm::buildMenus() {
     for (const auto& mode : caption::TransferModes) {
         if (mode.code == 10)
             transfer->addSeparator();
-        QAction* a = makeAction(mode.objectName, &mode.caption, {}, &TMainFrm::NotYetExecute);
-        a->setCheckable(true);
-        disconnect(a, &QAction::triggered, this, nullptr);
-        connect(a, &QAction::triggered, this, [this, code = mode.code] {
+        QAction* a = makeAction(mode.objectName, &mode.caption, {}, [this, code = mode.code] {
             m_transferMode = code;
             refreshTransferIndicator();
         });
+        a->setCheckable(true);
         transfer->addAction(a);
         m_transferModeItems.push_back(a);
     }
@@ -247,8 +243,8 @@ void TMainFrm::buildMenus() {
     item(tools, "TableTool", caption::TableTool);
 
     QMenu* help = menu("Help1", caption::HelpMenu);
-    item(help, "HelpContents1", caption::Help, &TMainFrm::HelpExecute);
-    item(help, "VersionInfo1", caption::VersionInfo, &TMainFrm::VersionExecute);
+    item(help, "HelpContents1", caption::Help, [this] { HelpExecute(); });
+    item(help, "VersionInfo1", caption::VersionInfo, [this] { VersionExecute(); });
 }
 
 QWidget* TMainFrm::buildToolbar() {
@@ -1124,8 +1120,6 @@ void TMainFrm::NumSwitchExecute() {
     m_panelPads->SetNumberMode(m_numberMode);
     MemoFocused();
 }
-
-void TMainFrm::NotYetExecute() {}
 
 void TMainFrm::HelpExecute() {
     std::error_code ec;

@@ -106,6 +106,9 @@ private:
     void PadButtonClick();
     void NobiTimerTimer();
     void buildStatusBar();
+    /// An action of the window; commands not built yet get no handler.
+    QAction* makeAction(const char* name, const Caption* caption, const QKeySequence& key,
+                        std::function<void()> handler = {});
     QAction* makeAction(const char* name, const Caption* caption, const QKeySequence& key,
                         void (TMainFrm::*slot)());
     TCollapsePanel* makePanel(const char* name, const Caption* caption);
@@ -140,7 +143,6 @@ private:
     void ExitExecute();
     void ClearAreaExecute();
     void NumSwitchExecute();
-    void NotYetExecute();
     void HelpExecute();
     void VersionExecute();
     void DispProClick();
