@@ -8,6 +8,8 @@ namespace miraku::bench {
 
 /// Runs `raw` and `ours` once per iteration, after an untimed `prepare`. The
 /// benchmark's (manual) time is ours; counters raw_ms, ours_ms and ratio.
+/// The benchmarks run a few repetitions and report their median, because
+/// single runs on a shared machine vary too much to judge a ratio by.
 template <typename Prepare, typename Raw, typename Ours>
 void Compare(benchmark::State& state, Prepare prepare, Raw raw, Ours ours) {
     using Clock = std::chrono::steady_clock;

@@ -75,7 +75,12 @@ void BM_OpenWordBook(benchmark::State& state) {
                 state.SkipWithError("the book did not read back");
         });
 }
-BENCHMARK(BM_OpenWordBook)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenWordBook)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(1.0)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 void BM_SaveWordBook(benchmark::State& state) {
     const Sample& sample = GetSample();
@@ -95,6 +100,11 @@ void BM_SaveWordBook(benchmark::State& state) {
                 state.SkipWithError("save failed");
         });
 }
-BENCHMARK(BM_SaveWordBook)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveWordBook)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(1.0)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 } // namespace

@@ -132,7 +132,12 @@ void BM_OpenAndPaint(benchmark::State& state) {
                 state.SkipWithError("the book did not open");
         });
 }
-BENCHMARK(BM_OpenAndPaint)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenAndPaint)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(1.0)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 void BM_SortVietnamese(benchmark::State& state) {
     const Sample& sample = GetSample();
@@ -151,7 +156,12 @@ void BM_SortVietnamese(benchmark::State& state) {
         [&] { std::sort(strings.begin(), strings.end()); },
         [&] { SortWords(words, WordField::Vietnamese, direction); });
 }
-BENCHMARK(BM_SortVietnamese)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SortVietnamese)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(1.0)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 void BM_SortNote(benchmark::State& state) {
     const Sample& sample = GetSample();
@@ -168,6 +178,11 @@ void BM_SortNote(benchmark::State& state) {
         [&] { std::sort(strings.begin(), strings.end()); },
         [&] { SortWords(words, WordField::Note, 1); });
 }
-BENCHMARK(BM_SortNote)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SortNote)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(1.0)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 } // namespace

@@ -4,7 +4,9 @@
 #include "wordbook/WordBookCaptions.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <system_error>
 
 namespace miraku {
@@ -207,28 +209,48 @@ std::u16string FoldCaseForSort(std::u16string_view text) {
 
 namespace {
 
-/// A word's sort key: where its text lies in the shared key buffer, and its index.
+/// A word's sort key: the head of its text, where the text lies in the shared
+/// key buffer, and the word's index.
 struct SortKey {
-    uint64_t head; ///< the first four code units, so most comparisons stop here
+    /// The first eight code units, so that most comparisons of short words and
+    /// phrases end here without touching the buffer.
+    uint64_t head[2];
     uint32_t offset;
     uint32_t size;
     uint32_t index;
 };
+constexpr size_t kHeadUnits = 8;
 
-uint64_t HeadOf(std::u16string_view text) {
+uint64_t HeadPart(std::u16string_view text, size_t from) {
     uint64_t head = 0;
-    for (size_t i = 0; i < 4; ++i)
+    for (size_t i = from; i < from + 4; ++i)
         head = (head << 16) | (i < text.size() ? text[i] : 0u);
     return head;
+}
+
+/// The key buffer holds each code unit with its high byte first, so that
+/// memcmp orders texts by code unit, as fast as the library can compare bytes.
+static_assert(std::endian::native == std::endian::little);
+char16_t HighByteFirst(char16_t c) {
+    return static_cast<char16_t>((c >> 8) | (c << 8));
 }
 
 /// Ordinal order of two keys' texts in `buffer` (heads first: a head padded
 /// with zeros decides only where it differs); 0 when the texts are equal.
 int CompareKeys(const char16_t* buffer, const SortKey& a, const SortKey& b) {
-    if (a.head != b.head)
-        return a.head < b.head ? -1 : 1;
-    return std::u16string_view(buffer + a.offset, a.size)
-        .compare(std::u16string_view(buffer + b.offset, b.size));
+    if (a.head[0] != b.head[0])
+        return a.head[0] < b.head[0] ? -1 : 1;
+    if (a.head[1] != b.head[1])
+        return a.head[1] < b.head[1] ? -1 : 1;
+    // Equal heads: the texts agree up to the shorter one or the head's end.
+    const size_t common = std::min(a.size, b.size);
+    if (common > kHeadUnits) {
+        if (const int c =
+                std::memcmp(buffer + a.offset + kHeadUnits, buffer + b.offset + kHeadUnits,
+                            (common - kHeadUnits) * sizeof(char16_t)))
+            return c;
+    }
+    return a.size == b.size ? 0 : (a.size < b.size ? -1 : 1);
 }
 
 } // namespace
@@ -244,14 +266,25 @@ void SortWords(std::vector<WordEntry>& words, WordField field, int direction) {
     std::u16string buffer;
     buffer.reserve(words.size() * 16);
     std::vector<SortKey> keys(words.size());
+    // Each text lies apart from the next in memory; asking for a later word's
+    // text ahead of time hides most of the wait for it.
+    constexpr size_t kAhead = 8;
     for (size_t i = 0; i < words.size(); ++i) {
+        if (i + kAhead < words.size())
+            __builtin_prefetch(WordFieldRef(words[i + kAhead], field).data());
         const std::u16string& text = WordFieldRef(words[i], field);
         const size_t at = buffer.size();
         buffer.resize(at + text.size());
+        char16_t* key = buffer.data() + at;
         for (size_t c = 0; c < text.size(); ++c)
-            buffer[at + c] = fold ? FoldChar(text[c]) : text[c];
-        keys[i] = {HeadOf(std::u16string_view(buffer).substr(at)), static_cast<uint32_t>(at),
-                   static_cast<uint32_t>(text.size()), static_cast<uint32_t>(i)};
+            key[c] = fold ? FoldChar(text[c]) : text[c];
+        const std::u16string_view keyText(key, text.size());
+        keys[i] = {{HeadPart(keyText, 0), HeadPart(keyText, 4)},
+                   static_cast<uint32_t>(at),
+                   static_cast<uint32_t>(text.size()),
+                   static_cast<uint32_t>(i)};
+        for (size_t c = 0; c < text.size(); ++c)
+            key[c] = HighByteFirst(key[c]);
     }
     // Equal texts keep their order: the index breaks ties in both directions.
     const char16_t* base = buffer.data();
@@ -284,6 +317,9 @@ void SortWords(std::vector<WordEntry>& words, WordField field, int direction) {
         size_t to = i;
         while (source[to] != i) {
             const uint32_t from = source[to];
+            // The next word to move is known a step ahead: fetch it meanwhile.
+            if (source[from] != kPlaced)
+                __builtin_prefetch(&words[source[from]]);
             words[to] = std::move(words[from]);
             words[to].No = static_cast<int>(to) + 1;
             source[to] = kPlaced;

@@ -121,6 +121,32 @@ TEST(WordListTest, NoteColumnSortsWithoutFoldingCase) {
     EXPECT_EQ(Viets(words), (std::vector<std::u16string>{u"2", u"3", u"1"}));
 }
 
+TEST(WordListTest, SortingMatchesAnOrdinalStableSortOfLongTexts) {
+    // Texts that agree far beyond their first few characters, differ only in
+    // length or in a NUL, and hold code units above 0xFF, in both directions.
+    const std::u16string stem = u"the same long beginning ";
+    std::vector<std::u16string> notes;
+    const std::vector<std::u16string> tails = {
+        u"", u"a", u"b", u"ab", std::u16string(1, u'\0'), u"\u0100", u"\u00FF", u"\uFFFF", u"a"};
+    for (const std::u16string& tail : tails) {
+        notes.push_back(stem + tail);
+        notes.push_back(stem.substr(0, 7) + tail);
+        notes.push_back(stem.substr(0, 8) + tail);
+        notes.push_back(stem.substr(0, 9) + tail);
+    }
+    for (const int direction : {+1, -1}) {
+        std::vector<WordEntry> words;
+        for (size_t i = 0; i < notes.size(); ++i)
+            words.push_back(Word(AsciiToUtf16(std::to_string(i)), notes[i]));
+        std::vector<WordEntry> expected = words;
+        std::stable_sort(expected.begin(), expected.end(), [&](const auto& a, const auto& b) {
+            return direction > 0 ? a.Note < b.Note : b.Note < a.Note;
+        });
+        SortWords(words, WordField::Note, direction);
+        EXPECT_EQ(Viets(words), Viets(expected)) << "direction " << direction;
+    }
+}
+
 TEST(WordListTest, FoldCaseCoversVietnameseLetters) {
     EXPECT_EQ(FoldCaseForSort(u"ĐƯỜNG Ơ ÂÊÔ ẠỶ"), u"đường ơ âêô ạỷ");
     EXPECT_EQ(FoldCaseForSort(u"×÷"), u"×÷");
