@@ -33,4 +33,11 @@ void Compare(benchmark::State& state, Prepare prepare, Raw raw, Ours ours) {
     state.counters["ratio"] = oursTotal / rawTotal;
 }
 
+/// The settings of every same-run comparison: manual time in milliseconds,
+/// and the median of five one-second runs, so one noisy run does not decide.
+inline void SameRunSettings(benchmark::internal::Benchmark* b) {
+    b->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0)->Repetitions(5);
+    b->ReportAggregatesOnly(true);
+}
+
 } // namespace miraku::bench

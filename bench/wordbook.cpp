@@ -75,12 +75,7 @@ void BM_OpenWordBook(benchmark::State& state) {
                 state.SkipWithError("the book did not read back");
         });
 }
-BENCHMARK(BM_OpenWordBook)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->MinTime(1.0)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_OpenWordBook)->Apply(miraku::bench::SameRunSettings);
 
 void BM_SaveWordBook(benchmark::State& state) {
     const Sample& sample = GetSample();
@@ -100,11 +95,6 @@ void BM_SaveWordBook(benchmark::State& state) {
                 state.SkipWithError("save failed");
         });
 }
-BENCHMARK(BM_SaveWordBook)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->MinTime(1.0)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_SaveWordBook)->Apply(miraku::bench::SameRunSettings);
 
 } // namespace

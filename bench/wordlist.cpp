@@ -132,12 +132,7 @@ void BM_OpenAndPaint(benchmark::State& state) {
                 state.SkipWithError("the book did not open");
         });
 }
-BENCHMARK(BM_OpenAndPaint)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->MinTime(1.0)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_OpenAndPaint)->Apply(miraku::bench::SameRunSettings);
 
 void BM_SortVietnamese(benchmark::State& state) {
     const Sample& sample = GetSample();
@@ -156,12 +151,7 @@ void BM_SortVietnamese(benchmark::State& state) {
         [&] { std::sort(strings.begin(), strings.end()); },
         [&] { SortWords(words, WordField::Vietnamese, direction); });
 }
-BENCHMARK(BM_SortVietnamese)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->MinTime(1.0)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_SortVietnamese)->Apply(miraku::bench::SameRunSettings);
 
 void BM_SortNote(benchmark::State& state) {
     const Sample& sample = GetSample();
@@ -178,11 +168,6 @@ void BM_SortNote(benchmark::State& state) {
         [&] { std::sort(strings.begin(), strings.end()); },
         [&] { SortWords(words, WordField::Note, 1); });
 }
-BENCHMARK(BM_SortNote)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->MinTime(1.0)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_SortNote)->Apply(miraku::bench::SameRunSettings);
 
 } // namespace
