@@ -46,6 +46,11 @@ add_custom_command(OUTPUT ${MAN_OUT}/miraku.1 ${MAN_OUT}/miraku.1.gz
 list(APPEND PKG_OUTPUTS ${MAN_OUT}/mirakupad.1.gz ${MAN_OUT}/miraku.1.gz)
 install(FILES ${MAN_OUT}/mirakupad.1.gz ${MAN_OUT}/miraku.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
+# --- The programs: relocations read-only and bound at start, as Debian links.
+foreach(program miraku mirakupad)
+  target_link_options(${program} PRIVATE $<$<CONFIG:Release>:LINKER:-z,relro,-z,now>)
+endforeach()
+
 # --- The package.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME mirakupad)
