@@ -2,7 +2,7 @@
 # pages, the package's documentation files and the CPack DEB settings.
 # `make package` turns the install tree into build/mirakupad_<version>_<arch>.deb.
 
-set(MIRAKU_APP_ID "jp.castorel.MirakuPad")
+set(MIRAKU_APP_ID "jp.castorel.mirakupad")
 set(MIRAKU_HOMEPAGE "https://castorel.example/mirakupad" CACHE STRING "Home page named in the AppStream metadata")
 set(MIRAKU_CONTACT "mirakupad@castorel.example" CACHE STRING "Maintainer address of the package")
 # The date of this release, in the two forms the metadata and the changelog use.

@@ -54,8 +54,8 @@ done
 
 desktop=$usr/share/applications/mirakupad.desktop
 out=$(desktop-file-validate "$desktop" 2>&1 | grep -v ': hint: ') && fail "desktop entry: $out"
-for key in 'Name\[ja\]' Comment 'Comment\[ja\]' Keywords 'Keywords\[ja\]'; do
-    grep -q "^$key=." "$desktop" || fail "desktop entry has no $key"
+for key in 'Name[ja]' Comment 'Comment[ja]' Keywords 'Keywords[ja]' Icon; do
+    grep -q "^${key//[][]/.}=." "$desktop" || fail "desktop entry has no $key"
 done
 grep -qx 'Categories=Education;Languages;Utility;' "$desktop" || fail "desktop entry categories"
 icon=$(sed -n 's/^Icon=//p' "$desktop")
