@@ -437,9 +437,15 @@ void TWordBookPage::OpenWB() {
     if (!file)
         return;
     const Settings& s = m_host.settings();
-    if (!m_book.OpenWordBook(*file, s.TRSmode, s.JpLocalFlg))
+    const OpenResult opened = m_book.OpenWordBook(*file, s.TRSmode, s.JpLocalFlg);
+    if (!opened)
         return; // vanished or too short since the listing: nothing changes
     showOpenedBook();
+    if (opened.skippedLines > 0)
+        message(MessageKind::Information,
+                std::u16string(caption::UnreadLinesCount.get(japanese())) +
+                    Utf8ToUtf16(std::to_string(opened.skippedLines)) +
+                    std::u16string(caption::UnreadLinesKept.get(japanese())));
 }
 
 void TWordBookPage::ReloadWB() {
@@ -534,6 +540,9 @@ bool TWordBookPage::applyChange(const std::function<void(WordBook&)>& change) {
                                           u"\r\n" + Utf8ToUtf16(result.error));
         return false;
     }
+    if (!m_book.keptCopy().empty())
+        message(MessageKind::Information, std::u16string(caption::OriginalKeptAs.get(japanese())) +
+                                              m_book.keptCopy().u16string());
     return true;
 }
 
