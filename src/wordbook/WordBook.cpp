@@ -153,12 +153,15 @@ WordBookContent ParseWordBook(std::string_view bytes, int trsMode) {
     std::vector<std::u16string> fields;
     for (size_t i = 3; i < lines.size(); ++i) {
         WordEntry& word = content.words.emplace_back();
-        if (TakeWordLine(lines[i], trsMode, fields, word))
+        if (TakeWordLine(lines[i], trsMode, fields, word)) {
             word.No = static_cast<int>(content.words.size());
-        else
+        } else {
             content.words.pop_back();
+            // Blank lines hold nothing a save could lose.
+            if (lines[i].find_first_not_of(u" \t") != std::u16string_view::npos)
+                ++content.skippedLines;
+        }
     }
-    content.skippedLines = static_cast<int>(lines.size() - 3 - content.words.size());
     return content;
 }
 

@@ -39,7 +39,7 @@ struct WordBookContent {
     bool hasHeader = false; ///< false when the text has fewer than three lines
     WordBookHeader header;
     std::vector<WordEntry> words; ///< numbered from 1
-    int skippedLines = 0;         ///< lines after the header that are not words
+    int skippedLines = 0;         ///< non-blank lines after the header that are not words
 };
 
 /// Reads word-book bytes: an optional FF FE mark, then UTF-16 little-endian

@@ -148,6 +148,9 @@ TEST(WordBookFile, FieldCountsDecideWhichLinesLoad) {
     ASSERT_TRUE(b.result);
     ASSERT_EQ(b.book.words().size(), 2u); // 6 + trailing comma and 7 load; 5 and 8 do not
     EXPECT_EQ(ParseWordBook(ReadBytes(Fixture("seventh_field.utx")), 1).skippedLines, 2);
+    EXPECT_EQ(
+        ParseWordBook("\xFF\xFE" + Utf16Le(u"T\r\nG\r\nQ\r\n\r\n  \r\n\"a\"\r\n"), 1).skippedLines,
+        1);
     EXPECT_EQ(b.book.words()[0], (WordEntry{1, u"a", u"b", u"c", u"d", u"e", u"1"}));
     EXPECT_EQ(b.book.words()[1], (WordEntry{2, u"x", u"", u"", u"", u"", u"0"}));
     ASSERT_TRUE(b.book.SaveWordBook(1));

@@ -160,6 +160,7 @@ private slots:
     void newBookNeedsATitleAndStaysOpenOnCancel();
     void deleteBookAsksInJapanese();
     void menuPanelSlidesAndOpensTheBookAtTheEnd();
+    void reSortingKeepsTheHighlightOnTheOpenBook();
     void smallFontShrinksTheRows();
     void editRequestOpensWordN();
     void registrationStopsAPendingWordCall();
@@ -684,6 +685,37 @@ void WordBookPageTest::menuPanelSlidesAndOpensTheBookAtTheEnd() {
     QTest::mouseClick(bookList()->viewport(), Qt::LeftButton, {}, r.center());
     QVERIFY(page()->book().isOpen());
     QCOMPARE(panel->width(), 400);
+}
+
+void WordBookPageTest::reSortingKeepsTheHighlightOnTheOpenBook() {
+    for (const char* g : {"G1", "G2", "G3"})
+        test::WriteBytes(folder() / (std::string("b") + g + ".utx"),
+                         BookFile(u"T\r\n" + Utf8ToUtf16(g) + u"\r\n単語理解\r\n"));
+    start();
+    auto* panel = Find<QWidget>(m_frm.get(), "WBMenuPanel");
+    auto* door = Find<QToolButton>(m_frm.get(), "DoorBtn");
+    const QRect first = bookList()->visualRect(bookList()->model()->index(0, 0));
+    QTest::mouseClick(bookList()->viewport(), Qt::LeftButton, {}, first.center());
+    QTRY_COMPARE(page()->book().fileName(), std::u16string(u"bG3.utx")); // descending at start
+    QTest::mouseClick(door, Qt::LeftButton);
+    QTRY_COMPARE(panel->width(), 400);
+    QHeaderView* header = bookList()->horizontalHeader();
+    const auto highlighted = [this] {
+        const QModelIndexList rows = bookList()->selectionModel()->selectedRows(1);
+        return rows.size() == 1 ? rows.front().data().toString() : QString();
+    };
+    for (int sort = 0; sort < 2; ++sort) {
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                          QPoint(header->sectionViewportPosition(2) + 5, 5));
+        QCOMPARE(highlighted(), QStringLiteral("bG3.utx"));
+        QCOMPARE(bookList()->currentIndex().row(), bookRowOf(QStringLiteral("bG3.utx")));
+    }
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(2) + 5, 5));
+    QTest::mouseClick(door, Qt::LeftButton);
+    QTRY_COMPARE(panel->width(), 45);
+    QCOMPARE(page()->book().fileName(), std::u16string(u"bG3.utx"));
+    QCOMPARE(highlighted(), QStringLiteral("bG3.utx"));
 }
 
 void WordBookPageTest::smallFontShrinksTheRows() {
