@@ -880,6 +880,7 @@ TLang_Tabs* TMainFrm::buildTypingPads(QWidget* page) {
     tabs->setObjectName(QStringLiteral("TypingLangTabs"));
     tabs->setTabPosition(QTabWidget::West);
     tabs->WatchShift(m_input);
+    connect(tabs, &TLang_Tabs::PagesResized, this, &TMainFrm::layoutTypingPads);
     tabs->SetShowsPadQuery([this] { return m_pages->currentIndex() == 0; });
     tabs->SetCapsLockQuery(
         [this] { return m_platform.keyboard && m_platform.keyboard->capsLockOn(); });
