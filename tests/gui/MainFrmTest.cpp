@@ -251,6 +251,26 @@ private slots:
 
         find<QAction>(frm.get(), "DispPro")->trigger(); // hidden area still receives
         QCOMPARE(f7(QStringLiteral("ba")), QStringLiteral("baː"));
+        find<QAction>(frm.get(), "DispPro")->trigger();
+        edit2->resize(40, edit2->height()); // far too narrow: the reading shows from its start
+        f7(QStringLiteral("Xin chào các bạn"));
+        QCOMPARE(edit2->cursorPosition(), 0);
+    }
+
+    void codeCheckersListTheInputCodes() {
+        auto frm = start();
+        auto* memo = find<QPlainTextEdit>(frm.get(), "Memo1");
+        find<QAction>(frm.get(), "CodeChecker16")->trigger();
+        QVERIFY(m_fake.dialogs.shown.empty()); // an empty input shows nothing
+        memo->setPlainText(QStringLiteral("Việt"));
+        find<QAction>(frm.get(), "CodeChecker16")->trigger();
+        find<QAction>(frm.get(), "CodeChecker10")->trigger();
+        QCOMPARE(m_fake.dialogs.shown.size(), size_t(2));
+        QCOMPARE(m_fake.dialogs.shown[0].text,
+                 std::u16string(u"文字数： 4\rコード： /0056/0069/1EC7/0074"));
+        QCOMPARE(m_fake.dialogs.shown[1].text,
+                 std::u16string(u"文字数： 4\rコード： /86/105/7879/116"));
+        QCOMPARE(m_fake.dialogs.shown[1].position, std::optional<Point>(frm->messageBoxPosition()));
     }
 
     void phoneticOptionsSteerTheNextReading() {

@@ -5,6 +5,7 @@
 #include "app/DataFolders.h"
 #include "app/Settings.h"
 #include "platform/Platform.h"
+#include "transfer/CodeChecker.h"
 #include "wordbook/ui/UWordBookPage.h"
 #include "wordbook/ui/WordBookHost.h"
 
@@ -134,6 +135,8 @@ private:
     void FontSizeChange(const QString& text);
     void GetPhonExecute();
     void SpeedButton8Click();
+    /// Tools, Code Checker 16 / 10: the input area's code units in a message box.
+    void ShowCodes(CodeBase base);
     void Button4Click();
     void Button3Click();
     void refreshPronunciationFont();
