@@ -447,6 +447,9 @@ void WordBookPageTest::failedSaveKeepsFileAndList() {
     QCOMPARE(wordList()->model()->rowCount(), 1);
     QCOMPARE(m_fake.dialogs.shown.back().kind, MessageKind::Warning);
     QVERIFY(m_fake.dialogs.shown.back().text.starts_with(u"単語帳を保存できませんでした。"));
+    // The cause in the interface language, the system's text as a detail line.
+    QVERIFY(m_fake.dialogs.shown.back().text.find(
+                u"\r\nファイルが大きすぎます。\r\n(cannot write ") != std::u16string::npos);
 }
 
 void WordBookPageTest::sortNeedsConfirmationAndSkipsTheNoColumn() {

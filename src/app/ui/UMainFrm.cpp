@@ -847,8 +847,10 @@ void TMainFrm::closeEvent(QCloseEvent* event) {
             !result && m_platform.dialogs) {
             const std::u16string text = japanese() ? u"設定ファイルを保存できませんでした。\n"
                                                    : u"Could not save the settings.\n";
-            m_platform.dialogs->messageBox(MessageKind::Warning, text + Utf8ToUtf16(result.error),
-                                           {}, messageBoxPosition());
+            m_platform.dialogs->messageBox(
+                MessageKind::Warning,
+                text + WriteFailureText(result.errorNumber, result.error, japanese()), {},
+                messageBoxPosition());
         }
     }
     if (m_platform.keyboard && !m_startLayout.empty() &&

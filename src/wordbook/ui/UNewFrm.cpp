@@ -164,7 +164,7 @@ void TNewFrm::create() {
     if (!written) {
         m_page.message(MessageKind::Warning,
                        std::u16string(caption::SaveFailed.get(m_page.japanese())) + u"\r\n" +
-                           Utf8ToUtf16(written.error));
+                           WriteFailureText(written.errorNumber, written.error, m_page.japanese()));
         return;
     }
     m_page.RefreshBookList();

@@ -536,8 +536,9 @@ bool TWordBookPage::applyChange(const std::function<void(WordBook&)>& change) {
     if (row)
         selectWord(*row);
     if (!result) {
-        message(MessageKind::Warning, std::u16string(caption::SaveFailed.get(japanese())) +
-                                          u"\r\n" + Utf8ToUtf16(result.error));
+        message(MessageKind::Warning,
+                std::u16string(caption::SaveFailed.get(japanese())) + u"\r\n" +
+                    WriteFailureText(result.errorNumber, result.error, japanese()));
         return false;
     }
     if (!m_book.keptCopy().empty())
