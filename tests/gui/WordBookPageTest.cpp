@@ -159,6 +159,7 @@ private slots:
     void doubleClickCopiesIntoTheInputAreas();
     void newBookNeedsATitleAndStaysOpenOnCancel();
     void deleteBookAsksInJapanese();
+    void enterPressesTheDefaultButton();
     void menuPanelSlidesAndOpensTheBookAtTheEnd();
     void reSortingKeepsTheHighlightOnTheOpenBook();
     void smallFontShrinksTheRows();
@@ -719,6 +720,26 @@ void WordBookPageTest::reSortingKeepsTheHighlightOnTheOpenBook() {
     QTRY_COMPARE(panel->width(), 45);
     QCOMPARE(page()->book().fileName(), std::u16string(u"bG3.utx"));
     QCOMPARE(highlighted(), QStringLiteral("bG3.utx"));
+}
+
+void WordBookPageTest::enterPressesTheDefaultButton() {
+    start();
+    m_fake.dialogs.fileAnswers.push_back(folder() / "e.utx");
+    WhenShown<TNewFrm>([](TNewFrm* d) {
+        auto* title = Find<QLineEdit>(d, "TitleEdit");
+        title->setText(QStringLiteral("E"));
+        QTest::keyClick(title, Qt::Key_Return);
+    });
+    action("NewWB")->trigger();
+    QTRY_COMPARE(page()->book().fileName(), std::u16string(u"e.utx"));
+    WhenShown<TRegFrm>([](TRegFrm* d) {
+        Find<QLineEdit>(d, "Edit1")->setText(QStringLiteral("một"));
+        auto* meaning = Find<QLineEdit>(d, "Edit3");
+        meaning->setText(QStringLiteral("一"));
+        QTest::keyClick(meaning, Qt::Key_Enter);
+    });
+    action("RegWord")->trigger();
+    QCOMPARE(page()->book().words().size(), size_t(1));
 }
 
 void WordBookPageTest::smallFontShrinksTheRows() {

@@ -86,6 +86,7 @@ TNewFrm::TNewFrm(TWordBookPage& page, Mode mode, QWidget* parent)
     m_cancelButton->setObjectName(QStringLiteral("CancelBtn"));
     m_mainButton->setAutoDefault(false);
     m_cancelButton->setAutoDefault(false);
+    m_mainButton->setDefault(true); // Enter in a field creates (or changes) the book
     buttons->addWidget(m_mainButton);
     buttons->addWidget(m_cancelButton);
     column->addLayout(buttons);
