@@ -2,6 +2,7 @@
 // main window; message boxes and file dialogs are answered by the fakes, and
 // every step is checked against the file on disk.
 #include "app/ui/UMainFrm.h"
+#include "controls/ElidedLabel.h"
 #include "controls/ScriptButton.h"
 #include "input/ui/ULang_PAD.h"
 #include "lib/Utf.h"
@@ -160,6 +161,7 @@ private slots:
     void newBookNeedsATitleAndStaysOpenOnCancel();
     void deleteBookAsksInJapanese();
     void enterPressesTheDefaultButton();
+    void statusBarElidesKeepingTheFolderAndTotal();
     void menuPanelSlidesAndOpensTheBookAtTheEnd();
     void reSortingKeepsTheHighlightOnTheOpenBook();
     void smallFontShrinksTheRows();
@@ -740,6 +742,27 @@ void WordBookPageTest::enterPressesTheDefaultButton() {
     });
     action("RegWord")->trigger();
     QCOMPARE(page()->book().words().size(), size_t(1));
+}
+
+void WordBookPageTest::statusBarElidesKeepingTheFolderAndTotal() {
+    test::WriteBytes(folder() / "t.utx",
+                     BookFile(u"A word-book title far too long for its place in the status "
+                              u"bar\r\nG\r\n単語理解\r\n\"a\",\"\",\"\",\"x\",\"\",\"\"\r\n"));
+    start();
+    openBook(u"t.utx");
+    for (const char* name : {"StatusSize", "StatusInfo"}) {
+        auto* label = Find<TElidedLabel>(m_frm.get(), name);
+        if (QString::fromLatin1(name) == QStringLiteral("StatusInfo"))
+            label->setFixedWidth(220); // narrower than any real folder path
+        const QString shown = label->shownText();
+        QVERIFY2(shown != label->text(), name);
+        QVERIFY(label->fontMetrics().horizontalAdvance(shown) <= label->contentsRect().width());
+        QVERIFY(shown.startsWith(label->text().left(6)));
+    }
+    QVERIFY(Find<TElidedLabel>(m_frm.get(), "StatusSize")->shownText().endsWith(u'…'));
+    QVERIFY(Find<TElidedLabel>(m_frm.get(), "StatusInfo")
+                ->shownText()
+                .endsWith(QStringLiteral("/bookS…[1]")));
 }
 
 void WordBookPageTest::smallFontShrinksTheRows() {

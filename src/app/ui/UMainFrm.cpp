@@ -3,6 +3,7 @@
 #include "app/Placement.h"
 #include "app/ui/UVerFrm.h"
 #include "controls/CollapsePanel.h"
+#include "controls/ElidedLabel.h"
 #include "controls/QtText.h"
 #include "engine/UViet.h"
 #include "input/ui/PadInsert.h"
@@ -627,10 +628,10 @@ void TMainFrm::showFolderStatus(const QString& text) {
 }
 
 void TMainFrm::buildStatusBar() {
-    m_sizeStatus = new QLabel(this);
+    m_sizeStatus = new TElidedLabel(TElidedLabel::Elide::End, this);
     m_sizeStatus->setObjectName(QStringLiteral("StatusSize"));
     m_sizeStatus->setFixedWidth(160);
-    m_infoStatus = new QLabel(this);
+    m_infoStatus = new TElidedLabel(TElidedLabel::Elide::KeepLastPart, this);
     m_infoStatus->setObjectName(QStringLiteral("StatusInfo"));
     m_infoStatus->setFixedWidth(400);
     statusBar()->addWidget(m_sizeStatus);
