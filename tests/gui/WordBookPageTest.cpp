@@ -680,10 +680,12 @@ void WordBookPageTest::menuPanelSlidesAndOpensTheBookAtTheEnd() {
             ->grab()
             .save(QString::fromLocal8Bit(shots) + QStringLiteral("/wordbook-collapsed.png"));
     QVERIFY(page()->book().isOpen());
-    QVERIFY(Find<QPushButton>(m_frm.get(), "NewWBBtn")->isHidden());
+    for (const char* name : {"NewWBBtn", "ListView2", "FolderBtn0", "CollapseCheck", "DirectionFJ"})
+        QVERIFY2(Find<QWidget>(m_frm.get(), name)->isHidden(), name);
     // Closing the book slides the panel open again and clears the row.
     action("CloseWB")->trigger();
     QTRY_COMPARE(panel->width(), 400);
+    QVERIFY(bookList()->isVisible());
     QVERIFY(bookList()->selectionModel()->selectedRows().isEmpty());
     QVERIFY(!wordList()->isEnabled());
     // Without the collapse box a click opens at once.

@@ -660,6 +660,15 @@ void TWordBookPage::DoorBtnClick() {
     m_doorTimer->start();
 }
 
+void TWordBookPage::showPanelControls(bool show) {
+    // The collapsed strip shows only the door button: anything else would be
+    // clipped to meaningless bits.
+    for (QWidget* w : m_menuPanel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (w != m_doorButton)
+            w->setVisible(show);
+    }
+}
+
 void TWordBookPage::DoorTimerTimer() {
     const int width = m_menuPanel->width();
     if (m_panelOpen) {
@@ -670,8 +679,7 @@ void TWordBookPage::DoorTimerTimer() {
         }
         m_menuPanel->setFixedWidth(kPanelOpenWidth);
         m_doorButton->setText(QStringLiteral("→"));
-        m_menuLabel->show();
-        m_newButton->show();
+        showPanelControls(true);
     } else {
         if (width > kPanelClosedWidth) {
             m_menuPanel->setFixedWidth(std::max(width - kSlideStep, kPanelClosedWidth));
@@ -680,8 +688,7 @@ void TWordBookPage::DoorTimerTimer() {
         }
         m_menuPanel->setFixedWidth(kPanelClosedWidth);
         m_doorButton->setText(QStringLiteral("←"));
-        m_menuLabel->hide();
-        m_newButton->hide();
+        showPanelControls(false);
     }
     m_doorTimer->stop();
     m_sliding = false;
