@@ -228,6 +228,16 @@ private slots:
         QVERIFY(!frm->isVisible());
     }
 
+    void brokenPhoneticDataIsReportedAtStart() {
+        test::WriteBytes(m_folders.table / "Viet_cand1.txt",
+                         "\"A\",\"$0251\"\r\n\"B\",\"$XYZ1\"\r\n");
+        auto frm = start();
+        QCOMPARE(m_fake.dialogs.shown.size(), size_t(1));
+        QCOMPARE(m_fake.dialogs.shown[0].kind, MessageKind::Warning);
+        QCOMPARE(m_fake.dialogs.shown[0].text,
+                 std::u16string(u"'$XYZ1' is not a valid integer value"));
+    }
+
     void f7ShowsTheReadingByTheKanaButton() {
         auto frm = start();
         auto* memo = find<QPlainTextEdit>(frm.get(), "Memo1");

@@ -771,11 +771,20 @@ void TMainFrm::applyOptionStates() {
     m_regClear->setChecked(s.RegClearFlg);
     m_smallFont->setChecked(s.SmallFontFlg);
     m_wordBookPage->applyOptionStates();
+    loadPhoneticData();
     // A class room outside the six is taken as the first one.
     if (s.ClassRoom < 0 || s.ClassRoom >= kClassRoomCount)
         s.ClassRoom = 0;
     m_classRadios[static_cast<size_t>(s.ClassRoom)]->setChecked(true);
     refreshClassHeading();
+}
+
+void TMainFrm::loadPhoneticData() {
+    PhoneticLoad load = LoadPhoneticData(m_folders.table);
+    if (load)
+        m_phonetics = std::move(load.table);
+    else if (m_platform.dialogs) // a broken data file: say so, keep the table held
+        m_platform.dialogs->messageBox(MessageKind::Warning, load.error, {}, messageBoxPosition());
 }
 
 void TMainFrm::setUnderStretch(bool stretch) {
