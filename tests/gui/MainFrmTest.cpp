@@ -26,6 +26,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QToolButton>
 #include <memory>
@@ -217,6 +218,27 @@ private slots:
         test::WriteBytes(m_folders.helpDocument(), "%PDF-1.4");
         find<QAction>(frm.get(), "HelpContents1")->trigger();
         QCOMPARE(m_fake.shell.opened.size(), size_t(1));
+        QCOMPARE(m_fake.dialogs.shown.size(), size_t(1)); // only the missing document was told
+    }
+
+    // Never silent: without a viewer the HTML form shows inside the program,
+    // without any document a message says so.
+    void helpWithoutAViewerShowsTheHtmlForm() {
+        auto frm = start();
+        m_fake.shell.hasViewer = false;
+        test::WriteBytes(m_folders.helpDocument(), "%PDF-1.4");
+        find<QAction>(frm.get(), "HelpContents1")->trigger();
+        QCOMPARE(m_fake.dialogs.shown.size(), size_t(1));
+        QVERIFY(m_fake.dialogs.shown[0].text.starts_with(u"ヘルプファイルが見つかりません"));
+        test::WriteBytes(m_folders.help / "MirakuHelp.html",
+                         "<html><body><h1>MirakuPad</h1></body></html>");
+        find<QAction>(frm.get(), "HelpContents1")->trigger();
+        auto* help = frm->findChild<QDialog*>(QStringLiteral("HelpFrm"));
+        QVERIFY(help);
+        QTRY_VERIFY(help->isVisible());
+        QVERIFY(find<QTextBrowser>(help, "HelpText")
+                    ->toPlainText()
+                    .contains(QStringLiteral("MirakuPad")));
     }
 
     void unwritableSettingsWarnOnceAndClose() {

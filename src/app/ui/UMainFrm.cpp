@@ -1,6 +1,7 @@
 #include "app/ui/UMainFrm.h"
 
 #include "app/Placement.h"
+#include "app/ui/UHelpFrm.h"
 #include "app/ui/UVerFrm.h"
 #include "controls/CollapsePanel.h"
 #include "controls/ElidedLabel.h"
@@ -1147,8 +1148,18 @@ void TMainFrm::NumSwitchExecute() {
 
 void TMainFrm::HelpExecute() {
     std::error_code ec;
-    if (m_platform.shell && std::filesystem::exists(m_folders.helpDocument(), ec))
-        m_platform.shell->openDocument(m_folders.helpDocument());
+    if (m_platform.shell && std::filesystem::exists(m_folders.helpDocument(), ec) &&
+        m_platform.shell->openDocument(m_folders.helpDocument()))
+        return;
+    // No viewer for the printed form: show the HTML form inside the program.
+    const std::filesystem::path html = m_folders.help / "MirakuHelp.html";
+    if (std::filesystem::exists(html, ec))
+        (new THelpFrm(html, japanese(), this))->show();
+    else if (m_platform.dialogs)
+        m_platform.dialogs->messageBox(MessageKind::Warning,
+                                       std::u16string(caption::HelpMissing.get(japanese())) +
+                                           html.u16string(),
+                                       {}, messageBoxPosition());
 }
 
 void TMainFrm::VersionExecute() {
