@@ -7,9 +7,6 @@
 namespace miraku {
 
 TElidedLabel::TElidedLabel(Elide elide, QWidget* parent) : QLabel(parent), m_elide(elide) {
-    // A long text must not widen the label (and with it the window).
-    setMinimumWidth(1);
-    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 }
 
 QString TElidedLabel::shownText() const {
