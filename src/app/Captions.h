@@ -52,6 +52,8 @@ inline constexpr Caption WBCopyTool{u"単語帳コピーツール", u"Word Book 
 inline constexpr Caption TableTool{u"候補編集ツール", u"Candidate Editor Tool"};
 inline constexpr Caption HelpMenu{u"ヘルプ(&H)", u"Help(&H)"};
 inline constexpr Caption Help{u"ヘルプ", u"Help"};
+inline constexpr Caption HelpMissing{u"ヘルプファイルが見つかりません:\r\n",
+                                     u"The help document cannot be found:\r\n"};
 inline constexpr Caption VersionInfo{u"バージョン情報", u"Version Information"};
 
 /// The Transfer Mode menu: a mode code, its menu item's name and caption.
@@ -209,6 +211,11 @@ inline constexpr Caption VersionLabel{u"■バージョン：", u"■Version: "}
 inline constexpr Caption CloseButton{u"閉じる", u"close"};
 
 } // namespace caption
+
+/// A failed write told in the interface language: a sentence for the common
+/// causes (no permission, read-only file system, disk full, file in use or
+/// locked, missing folder), then the system's own text as a detail line.
+std::u16string WriteFailureText(int errorNumber, std::string_view detail, bool japanese);
 
 /// The window caption, with the transfer destination's title when there is one.
 std::u16string WindowCaption(bool japanese, std::u16string_view destination = {});

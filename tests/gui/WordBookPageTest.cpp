@@ -2,6 +2,7 @@
 // main window; message boxes and file dialogs are answered by the fakes, and
 // every step is checked against the file on disk.
 #include "app/ui/UMainFrm.h"
+#include "controls/ElidedLabel.h"
 #include "controls/ScriptButton.h"
 #include "input/ui/ULang_PAD.h"
 #include "lib/Utf.h"
@@ -159,7 +160,10 @@ private slots:
     void doubleClickCopiesIntoTheInputAreas();
     void newBookNeedsATitleAndStaysOpenOnCancel();
     void deleteBookAsksInJapanese();
+    void enterPressesTheDefaultButton();
+    void statusBarElidesKeepingTheFolderAndTotal();
     void menuPanelSlidesAndOpensTheBookAtTheEnd();
+    void reSortingKeepsTheHighlightOnTheOpenBook();
     void smallFontShrinksTheRows();
     void editRequestOpensWordN();
     void registrationStopsAPendingWordCall();
@@ -446,6 +450,9 @@ void WordBookPageTest::failedSaveKeepsFileAndList() {
     QCOMPARE(wordList()->model()->rowCount(), 1);
     QCOMPARE(m_fake.dialogs.shown.back().kind, MessageKind::Warning);
     QVERIFY(m_fake.dialogs.shown.back().text.starts_with(u"単語帳を保存できませんでした。"));
+    // The cause in the interface language, the system's text as a detail line.
+    QVERIFY(m_fake.dialogs.shown.back().text.find(
+                u"\r\nファイルが大きすぎます。\r\n(cannot write ") != std::u16string::npos);
 }
 
 void WordBookPageTest::sortNeedsConfirmationAndSkipsTheNoColumn() {
@@ -673,10 +680,12 @@ void WordBookPageTest::menuPanelSlidesAndOpensTheBookAtTheEnd() {
             ->grab()
             .save(QString::fromLocal8Bit(shots) + QStringLiteral("/wordbook-collapsed.png"));
     QVERIFY(page()->book().isOpen());
-    QVERIFY(Find<QPushButton>(m_frm.get(), "NewWBBtn")->isHidden());
+    for (const char* name : {"NewWBBtn", "ListView2", "FolderBtn0", "CollapseCheck", "DirectionFJ"})
+        QVERIFY2(Find<QWidget>(m_frm.get(), name)->isHidden(), name);
     // Closing the book slides the panel open again and clears the row.
     action("CloseWB")->trigger();
     QTRY_COMPARE(panel->width(), 400);
+    QVERIFY(bookList()->isVisible());
     QVERIFY(bookList()->selectionModel()->selectedRows().isEmpty());
     QVERIFY(!wordList()->isEnabled());
     // Without the collapse box a click opens at once.
@@ -684,6 +693,78 @@ void WordBookPageTest::menuPanelSlidesAndOpensTheBookAtTheEnd() {
     QTest::mouseClick(bookList()->viewport(), Qt::LeftButton, {}, r.center());
     QVERIFY(page()->book().isOpen());
     QCOMPARE(panel->width(), 400);
+}
+
+void WordBookPageTest::reSortingKeepsTheHighlightOnTheOpenBook() {
+    for (const char* g : {"G1", "G2", "G3"})
+        test::WriteBytes(folder() / (std::string("b") + g + ".utx"),
+                         BookFile(u"T\r\n" + Utf8ToUtf16(g) + u"\r\n単語理解\r\n"));
+    start();
+    auto* panel = Find<QWidget>(m_frm.get(), "WBMenuPanel");
+    auto* door = Find<QToolButton>(m_frm.get(), "DoorBtn");
+    const QRect first = bookList()->visualRect(bookList()->model()->index(0, 0));
+    QTest::mouseClick(bookList()->viewport(), Qt::LeftButton, {}, first.center());
+    QTRY_COMPARE(page()->book().fileName(), std::u16string(u"bG3.utx")); // descending at start
+    QTest::mouseClick(door, Qt::LeftButton);
+    QTRY_COMPARE(panel->width(), 400);
+    QHeaderView* header = bookList()->horizontalHeader();
+    const auto highlighted = [this] {
+        const QModelIndexList rows = bookList()->selectionModel()->selectedRows(1);
+        return rows.size() == 1 ? rows.front().data().toString() : QString();
+    };
+    for (int sort = 0; sort < 2; ++sort) {
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                          QPoint(header->sectionViewportPosition(2) + 5, 5));
+        QCOMPARE(highlighted(), QStringLiteral("bG3.utx"));
+        QCOMPARE(bookList()->currentIndex().row(), bookRowOf(QStringLiteral("bG3.utx")));
+    }
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(2) + 5, 5));
+    QTest::mouseClick(door, Qt::LeftButton);
+    QTRY_COMPARE(panel->width(), 45);
+    QCOMPARE(page()->book().fileName(), std::u16string(u"bG3.utx"));
+    QCOMPARE(highlighted(), QStringLiteral("bG3.utx"));
+}
+
+void WordBookPageTest::enterPressesTheDefaultButton() {
+    start();
+    m_fake.dialogs.fileAnswers.push_back(folder() / "e.utx");
+    WhenShown<TNewFrm>([](TNewFrm* d) {
+        auto* title = Find<QLineEdit>(d, "TitleEdit");
+        title->setText(QStringLiteral("E"));
+        QTest::keyClick(title, Qt::Key_Return);
+    });
+    action("NewWB")->trigger();
+    QTRY_COMPARE(page()->book().fileName(), std::u16string(u"e.utx"));
+    WhenShown<TRegFrm>([](TRegFrm* d) {
+        Find<QLineEdit>(d, "Edit1")->setText(QStringLiteral("một"));
+        auto* meaning = Find<QLineEdit>(d, "Edit3");
+        meaning->setText(QStringLiteral("一"));
+        QTest::keyClick(meaning, Qt::Key_Enter);
+    });
+    action("RegWord")->trigger();
+    QCOMPARE(page()->book().words().size(), size_t(1));
+}
+
+void WordBookPageTest::statusBarElidesKeepingTheFolderAndTotal() {
+    test::WriteBytes(folder() / "t.utx",
+                     BookFile(u"A word-book title far too long for its place in the status "
+                              u"bar\r\nG\r\n単語理解\r\n\"a\",\"\",\"\",\"x\",\"\",\"\"\r\n"));
+    start();
+    openBook(u"t.utx");
+    for (const char* name : {"StatusSize", "StatusInfo"}) {
+        auto* label = Find<TElidedLabel>(m_frm.get(), name);
+        if (QString::fromLatin1(name) == QStringLiteral("StatusInfo"))
+            label->setFixedWidth(220); // narrower than any real folder path
+        const QString shown = label->shownText();
+        QVERIFY2(shown != label->text(), name);
+        QVERIFY(label->fontMetrics().horizontalAdvance(shown) <= label->contentsRect().width());
+        QVERIFY(shown.startsWith(label->text().left(6)));
+    }
+    QVERIFY(Find<TElidedLabel>(m_frm.get(), "StatusSize")->shownText().endsWith(u'…'));
+    QVERIFY(Find<TElidedLabel>(m_frm.get(), "StatusInfo")
+                ->shownText()
+                .endsWith(QStringLiteral("/bookS…[1]")));
 }
 
 void WordBookPageTest::smallFontShrinksTheRows() {

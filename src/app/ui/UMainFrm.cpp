@@ -1,8 +1,10 @@
 #include "app/ui/UMainFrm.h"
 
 #include "app/Placement.h"
+#include "app/ui/UHelpFrm.h"
 #include "app/ui/UVerFrm.h"
 #include "controls/CollapsePanel.h"
+#include "controls/ElidedLabel.h"
 #include "controls/QtText.h"
 #include "engine/UViet.h"
 #include "input/ui/PadInsert.h"
@@ -235,8 +237,8 @@ void TMainFrm::buildMenus() {
     item(menu("Options1", caption::OptionsMenu), "Settei1", caption::Settings);
 
     QMenu* tools = menu("Tools1", caption::ToolsMenu);
-    item(tools, "CodeChecker16", caption::CodeChecker16);
-    item(tools, "CodeChecker10", caption::CodeChecker10);
+    item(tools, "CodeChecker16", caption::CodeChecker16, [this] { ShowCodes(CodeBase::Hex); });
+    item(tools, "CodeChecker10", caption::CodeChecker10, [this] { ShowCodes(CodeBase::Decimal); });
     tools->addSeparator();
     item(tools, "WBCopyTool", caption::WBCopyTool);
     tools->addSeparator();
@@ -627,10 +629,10 @@ void TMainFrm::showFolderStatus(const QString& text) {
 }
 
 void TMainFrm::buildStatusBar() {
-    m_sizeStatus = new QLabel(this);
+    m_sizeStatus = new TElidedLabel(TElidedLabel::Elide::End, this);
     m_sizeStatus->setObjectName(QStringLiteral("StatusSize"));
     m_sizeStatus->setFixedWidth(160);
-    m_infoStatus = new QLabel(this);
+    m_infoStatus = new TElidedLabel(TElidedLabel::Elide::KeepLastPart, this);
     m_infoStatus->setObjectName(QStringLiteral("StatusInfo"));
     m_infoStatus->setFixedWidth(400);
     statusBar()->addWidget(m_sizeStatus);
@@ -770,11 +772,20 @@ void TMainFrm::applyOptionStates() {
     m_regClear->setChecked(s.RegClearFlg);
     m_smallFont->setChecked(s.SmallFontFlg);
     m_wordBookPage->applyOptionStates();
+    loadPhoneticData();
     // A class room outside the six is taken as the first one.
     if (s.ClassRoom < 0 || s.ClassRoom >= kClassRoomCount)
         s.ClassRoom = 0;
     m_classRadios[static_cast<size_t>(s.ClassRoom)]->setChecked(true);
     refreshClassHeading();
+}
+
+void TMainFrm::loadPhoneticData() {
+    PhoneticLoad load = LoadPhoneticData(m_folders.table);
+    if (load)
+        m_phonetics = std::move(load.table);
+    else if (m_platform.dialogs) // a broken data file: say so, keep the table held
+        m_platform.dialogs->messageBox(MessageKind::Warning, load.error, {}, messageBoxPosition());
 }
 
 void TMainFrm::setUnderStretch(bool stretch) {
@@ -847,8 +858,10 @@ void TMainFrm::closeEvent(QCloseEvent* event) {
             !result && m_platform.dialogs) {
             const std::u16string text = japanese() ? u"設定ファイルを保存できませんでした。\n"
                                                    : u"Could not save the settings.\n";
-            m_platform.dialogs->messageBox(MessageKind::Warning, text + Utf8ToUtf16(result.error),
-                                           {}, messageBoxPosition());
+            m_platform.dialogs->messageBox(
+                MessageKind::Warning,
+                text + WriteFailureText(result.errorNumber, result.error, japanese()), {},
+                messageBoxPosition());
         }
     }
     if (m_platform.keyboard && !m_startLayout.empty() &&
@@ -880,6 +893,7 @@ TLang_Tabs* TMainFrm::buildTypingPads(QWidget* page) {
     tabs->setObjectName(QStringLiteral("TypingLangTabs"));
     tabs->setTabPosition(QTabWidget::West);
     tabs->WatchShift(m_input);
+    connect(tabs, &TLang_Tabs::PagesResized, this, &TMainFrm::layoutTypingPads);
     tabs->SetShowsPadQuery([this] { return m_pages->currentIndex() == 0; });
     tabs->SetCapsLockQuery(
         [this] { return m_platform.keyboard && m_platform.keyboard->capsLockOn(); });
@@ -975,8 +989,19 @@ void TMainFrm::GetPhonExecute() {
     options.dialect = m_settings.NambuFlg ? viet::Dialect::South : viet::Dialect::North;
     options.svIndex = m_settings.svIndex;
     const auto reading = viet::PronounceText(U(m_input->toPlainText()), options);
-    if (reading)
-        m_pronunciation->setText(Q(m_settings.KanaFlg ? reading->kana : reading->ipa));
+    if (!reading)
+        return;
+    m_pronunciation->setText(Q(m_settings.KanaFlg ? reading->kana : reading->ipa));
+    m_pronunciation->setCursorPosition(0); // a long reading shows from its start
+}
+
+void TMainFrm::ShowCodes(CodeBase base) {
+    const std::u16string text = U(m_input->toPlainText());
+    if (text.empty() || !m_platform.dialogs)
+        return;
+    m_platform.dialogs->messageBox(MessageKind::Information,
+                                   CodeCheckerMessage(text, base, japanese()), {},
+                                   messageBoxPosition());
 }
 
 void TMainFrm::SpeedButton8Click() {
@@ -1123,8 +1148,18 @@ void TMainFrm::NumSwitchExecute() {
 
 void TMainFrm::HelpExecute() {
     std::error_code ec;
-    if (m_platform.shell && std::filesystem::exists(m_folders.helpDocument(), ec))
-        m_platform.shell->openDocument(m_folders.helpDocument());
+    if (m_platform.shell && std::filesystem::exists(m_folders.helpDocument(), ec) &&
+        m_platform.shell->openDocument(m_folders.helpDocument()))
+        return;
+    // No viewer for the printed form: show the HTML form inside the program.
+    const std::filesystem::path html = m_folders.help / "MirakuHelp.html";
+    if (std::filesystem::exists(html, ec))
+        (new THelpFrm(html, japanese(), this))->show();
+    else if (m_platform.dialogs)
+        m_platform.dialogs->messageBox(MessageKind::Warning,
+                                       std::u16string(caption::HelpMissing.get(japanese())) +
+                                           html.u16string(),
+                                       {}, messageBoxPosition());
 }
 
 void TMainFrm::VersionExecute() {

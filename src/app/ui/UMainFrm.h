@@ -4,7 +4,9 @@
 #include "app/Captions.h"
 #include "app/DataFolders.h"
 #include "app/Settings.h"
+#include "input/PhoneticData.h"
 #include "platform/Platform.h"
+#include "transfer/CodeChecker.h"
 #include "wordbook/ui/UWordBookPage.h"
 #include "wordbook/ui/WordBookHost.h"
 
@@ -134,6 +136,10 @@ private:
     void FontSizeChange(const QString& text);
     void GetPhonExecute();
     void SpeedButton8Click();
+    /// Tools, Code Checker 16 / 10: the input area's code units in a message box.
+    void ShowCodes(CodeBase base);
+    /// Reads the phonetic table from the table folder; a broken file is reported.
+    void loadPhoneticData();
     void Button4Click();
     void Button3Click();
     void refreshPronunciationFont();
@@ -207,6 +213,7 @@ private:
     QPlainTextEdit* m_hintMemo = nullptr;
     TWordBookPage* m_wordBookPage = nullptr;
     WordBookActions m_wbActions;
+    PhoneticTable m_phonetics;
     QLabel* m_sizeStatus = nullptr;
     QLabel* m_infoStatus = nullptr;
     QToolButton* m_kanaButton = nullptr; // SpeedButton8

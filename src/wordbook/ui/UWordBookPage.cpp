@@ -437,9 +437,15 @@ void TWordBookPage::OpenWB() {
     if (!file)
         return;
     const Settings& s = m_host.settings();
-    if (!m_book.OpenWordBook(*file, s.TRSmode, s.JpLocalFlg))
+    const OpenResult opened = m_book.OpenWordBook(*file, s.TRSmode, s.JpLocalFlg);
+    if (!opened)
         return; // vanished or too short since the listing: nothing changes
     showOpenedBook();
+    if (opened.skippedLines > 0)
+        message(MessageKind::Information,
+                std::u16string(caption::UnreadLinesCount.get(japanese())) +
+                    Utf8ToUtf16(std::to_string(opened.skippedLines)) +
+                    std::u16string(caption::UnreadLinesKept.get(japanese())));
 }
 
 void TWordBookPage::ReloadWB() {
@@ -530,10 +536,14 @@ bool TWordBookPage::applyChange(const std::function<void(WordBook&)>& change) {
     if (row)
         selectWord(*row);
     if (!result) {
-        message(MessageKind::Warning, std::u16string(caption::SaveFailed.get(japanese())) +
-                                          u"\r\n" + Utf8ToUtf16(result.error));
+        message(MessageKind::Warning,
+                std::u16string(caption::SaveFailed.get(japanese())) + u"\r\n" +
+                    WriteFailureText(result.errorNumber, result.error, japanese()));
         return false;
     }
+    if (!m_book.keptCopy().empty())
+        message(MessageKind::Information, std::u16string(caption::OriginalKeptAs.get(japanese())) +
+                                              m_book.keptCopy().u16string());
     return true;
 }
 
@@ -650,6 +660,15 @@ void TWordBookPage::DoorBtnClick() {
     m_doorTimer->start();
 }
 
+void TWordBookPage::showPanelControls(bool show) {
+    // The collapsed strip shows only the door button: anything else would be
+    // clipped to meaningless bits.
+    for (QWidget* w : m_menuPanel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (w != m_doorButton)
+            w->setVisible(show);
+    }
+}
+
 void TWordBookPage::DoorTimerTimer() {
     const int width = m_menuPanel->width();
     if (m_panelOpen) {
@@ -660,8 +679,7 @@ void TWordBookPage::DoorTimerTimer() {
         }
         m_menuPanel->setFixedWidth(kPanelOpenWidth);
         m_doorButton->setText(QStringLiteral("→"));
-        m_menuLabel->show();
-        m_newButton->show();
+        showPanelControls(true);
     } else {
         if (width > kPanelClosedWidth) {
             m_menuPanel->setFixedWidth(std::max(width - kSlideStep, kPanelClosedWidth));
@@ -670,8 +688,7 @@ void TWordBookPage::DoorTimerTimer() {
         }
         m_menuPanel->setFixedWidth(kPanelClosedWidth);
         m_doorButton->setText(QStringLiteral("←"));
-        m_menuLabel->hide();
-        m_newButton->hide();
+        showPanelControls(false);
     }
     m_doorTimer->stop();
     m_sliding = false;
