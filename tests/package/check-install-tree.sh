@@ -23,7 +23,7 @@ expected=(
     share/icons/hicolor/scalable/apps/mirakupad.svg
     share/man/man1/mirakupad.1.gz share/man/man1/miraku.1.gz
     share/doc/mirakupad/copyright share/doc/mirakupad/changelog.Debian.gz
-    share/Castorel/MirakuPad/help/MirakuHelp.pdf
+    share/Castorel/MirakuPad/help/MirakuHelp.pdf share/Castorel/MirakuPad/help/MirakuHelp.html
     share/Castorel/MirakuPad/Tbl/VietIPADB.csv share/Castorel/MirakuPad/Tbl/IPAInfocsv2.csv
     share/Castorel/MirakuPad/Tbl/Viet_cand1.txt share/Castorel/MirakuPad/Tbl/Ipa_cand_All.txt
 )
