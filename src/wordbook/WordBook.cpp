@@ -230,7 +230,10 @@ std::filesystem::path FreeCopyPath(const std::filesystem::path& book) {
     copy += ".bak";
     for (int n = 2; std::filesystem::exists(copy); ++n) {
         copy = book;
-        copy += "." + std::to_string(n) + ".bak";
+        // Appended piece by piece: GCC 12 at -O3 takes `"." + std::string`
+        // for an overlapping copy and the release build stops on it.
+        copy += ".";
+        copy += std::to_string(n) + ".bak";
     }
     return copy;
 }
