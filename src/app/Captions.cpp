@@ -24,29 +24,11 @@ std::u16string SizeStatusText(bool japanese, int width, int height) {
            AsciiToUtf16(std::to_string(width) + "," + std::to_string(height) + ")");
 }
 
-std::u16string HintText(bool japanese) {
-    std::u16string text;
-    for (const Caption& hint : caption::Hints) {
-        if (!text.empty())
-            text += u"\r\n\r\n";
-        text += hint.get(japanese);
-    }
-    return text;
-}
-
 std::u16string DefaultClassRoomName(bool japanese, int n) {
     static constexpr std::u16string_view kFullWidthDigits = u"０１２３４５";
     if (japanese)
         return u"クラス" + std::u16string(1, kFullWidthDigits[static_cast<size_t>(n)]);
     return u"Class " + AsciiToUtf16(std::to_string(n));
-}
-
-std::u16string FolderButtonText(std::u16string_view displayName) {
-    for (const Caption& name : caption::FolderNames) {
-        if (displayName == name.en)
-            return u"book\r\n" + std::u16string(name.en.substr(4));
-    }
-    return std::u16string(displayName);
 }
 
 } // namespace miraku

@@ -120,7 +120,8 @@ void TRegFrm::buildFields() {
     m_mirakuButton->setObjectName(QStringLiteral("MirakuBtn"));
     m_mirakuButton->setToolTip(QStringLiteral("F7 Key"));
     m_mirakuButton->setFocusPolicy(Qt::NoFocus);
-    m_mirakuButton->SetForeColor1(m_page.host().settings().NambuFlg ? Qt::red : Qt::blue);
+    m_mirakuButton->SetForeColor1(m_page.host().pronunciationOptions().NambuFlg ? Qt::red
+                                                                                : Qt::blue);
     connect(m_mirakuButton, &QPushButton::clicked, this, &TRegFrm::MirakuBtnClick);
 
     // Input methods at build: only the Japanese fields take one.
@@ -223,7 +224,7 @@ void TRegFrm::buildBottom() {
 }
 
 void TRegFrm::applyFonts() {
-    const Settings& s = m_page.host().settings();
+    const FontOptions& s = m_page.host().fontOptions();
     const bool jp = m_japanese;
     auto fitted = [&](QWidget* w, FormRow row, const std::u16string& family) {
         QFont font(Q(family));
@@ -327,10 +328,8 @@ void TRegFrm::fillFields() {
         }
         return;
     }
-    if (QPlainTextEdit* input = m_page.host().inputArea())
-        m_viet->setText(Q(SingleLineText(U(input->toPlainText()))));
-    if (QLineEdit* line = m_page.host().oneLineArea())
-        m_memo->setPlainText(line->text());
+    m_viet->setText(Q(SingleLineText(m_page.host().inputArea().text())));
+    m_memo->setPlainText(Q(m_page.host().oneLineArea().text()));
 }
 
 void TRegFrm::showEvent(QShowEvent* event) {
@@ -427,7 +426,7 @@ void TRegFrm::NumSwitch() {
 }
 
 void TRegFrm::MirakuBtnClick() {
-    const Settings& s = m_page.host().settings();
+    const PronunciationOptions& s = m_page.host().pronunciationOptions();
     viet::ReadingOptions options;
     options.dialect = s.NambuFlg ? viet::Dialect::South : viet::Dialect::North;
     options.svIndex = s.svIndex;
@@ -461,11 +460,9 @@ bool TRegFrm::validate() {
 void TRegFrm::finishAdding(int row) {
     m_page.selectWord(row);
     m_page.UpdateBookCount(m_page.book().fileName());
-    if (m_page.host().settings().RegClearFlg) {
-        if (QLineEdit* line = m_page.host().oneLineArea())
-            line->clear();
-        if (QPlainTextEdit* input = m_page.host().inputArea())
-            input->clear();
+    if (m_page.host().wordBookOptions().RegClearFlg) {
+        m_page.host().oneLineArea().clear();
+        m_page.host().inputArea().clear();
     }
     accept();
 }

@@ -2,7 +2,8 @@
 // The Word Book page: the open word book's words (ListView1) on the left, the
 // word-book menu panel with the folder buttons, the direction switch and the
 // current folder's word books (ListView2) on the right.
-#include "app/Captions.h"
+#include "lib/Caption.h"
+#include "platform/Platform.h"
 #include "wordbook/WordBook.h"
 #include "wordbook/WordList.h"
 #include "wordbook/ui/WordBookHost.h"
