@@ -11,6 +11,8 @@
 using miraku::input::KeyLayer;
 using miraku::input::kKeyCount;
 
+namespace miraku {
+
 namespace {
 
 QColor ToQColor(miraku::input::Rgb c) {
@@ -192,3 +194,5 @@ bool TLang_Tabs::eventFilter(QObject* watched, QEvent* event) {
     }
     return QTabWidget::eventFilter(watched, event);
 }
+
+} // namespace miraku

@@ -11,9 +11,9 @@ class QPlainTextEdit;
 class QTabWidget;
 class QTimer;
 
-class TLang_Tabs;
-
 namespace miraku {
+
+class TLang_Tabs;
 
 class TPadPanel : public QWidget {
     Q_OBJECT

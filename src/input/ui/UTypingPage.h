@@ -6,9 +6,9 @@
 
 class QPlainTextEdit;
 
-class TLang_Tabs;
-
 namespace miraku {
+
+class TLang_Tabs;
 
 class TTypingPage : public QWidget {
     Q_OBJECT

@@ -23,8 +23,6 @@
 namespace miraku {
 namespace {
 
-QRect g_geometry; // the dialog's last geometry in this run
-
 constexpr int kFieldLeft = 100;
 constexpr int kLabelLeft = 4;
 constexpr int kButtonColumn = 130;
@@ -66,14 +64,6 @@ TRegFrm::TRegFrm(TWordBookPage& page, Mode mode, QWidget* parent)
 }
 
 TRegFrm::~TRegFrm() = default;
-
-QRect TRegFrm::rememberedGeometry() {
-    return g_geometry;
-}
-
-void TRegFrm::forgetGeometry() {
-    g_geometry = {};
-}
 
 // ---------------------------------------------------------------- building
 
@@ -334,7 +324,7 @@ void TRegFrm::fillFields() {
 
 void TRegFrm::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    const QRect& g = g_geometry;
+    const QRect& g = m_page.dialogMemory().regGeometry;
     if (g.left() > 0 && g.top() > 0 && g.width() > 0 && g.height() > 0) {
         setGeometry(g);
     } else if (QWidget* owner = parentWidget()) {
@@ -359,7 +349,7 @@ void TRegFrm::showEvent(QShowEvent* event) {
 }
 
 void TRegFrm::done(int result) {
-    g_geometry = geometry();
+    m_page.dialogMemory().regGeometry = geometry();
     m_page.host().SwitchToVietnameseLayout();
     QDialog::done(result);
 }

@@ -8,6 +8,7 @@
 #include "wordbook/WordList.h"
 #include "wordbook/ui/WordBookHost.h"
 
+#include <QRect>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -41,6 +42,12 @@ struct WordBookActions {
     QAction* modWord = nullptr;
     QAction* moveWord = nullptr;
     QAction* delWord = nullptr;
+};
+
+/// What the word-book dialogs remember from one opening to the next in this run.
+struct WordDialogMemory {
+    QRect regGeometry;   ///< the word dialog's last geometry
+    int newBookType = 0; ///< the question type chosen last for a new book
 };
 
 class TWordBookPage : public QWidget {
@@ -90,6 +97,7 @@ public:
 
     // Services for the word dialogs.
     IWordBookHost& host() { return m_host; }
+    WordDialogMemory& dialogMemory() { return m_dialogMemory; }
     WordBook& book() { return m_book; }
     QuestionType questionType() const;
     bool japanese() const;
@@ -145,6 +153,7 @@ private:
     std::optional<std::u16string> selectedBookFile() const;
 
     IWordBookHost& m_host;
+    WordDialogMemory m_dialogMemory;
     WordBook m_book;
     std::filesystem::path m_currentFolder;
     WordBookActions m_actions;
