@@ -10,6 +10,7 @@
 #include "input/ui/UTypingPage.h"
 #include "lib/Utf.h"
 #include "training/ui/UTrainingPage.h"
+#include "training/ui/WordCall.h"
 #include "transfer/ui/TransferController.h"
 #include "transfer/ui/UTransferBar.h"
 
@@ -58,7 +59,7 @@ Rect ToRect(const QRect& r) {
 } // namespace
 
 TMainFrm::TMainFrm(const Platform& platform, const DataFolders& folders, QWidget* parent)
-    : QMainWindow(parent), m_platform(platform), m_folders(folders) {
+    : QMainWindow(parent), m_platform(platform), m_folders(folders), m_layouts(platform.keyboard) {
     setObjectName(QStringLiteral("MainFrm"));
     setFont(WindowFont());
     setMinimumSize(kMainMinWidth, kMainMinHeight);
@@ -68,8 +69,6 @@ TMainFrm::TMainFrm(const Platform& platform, const DataFolders& folders, QWidget
     env.screenHeight = screen ? screen->geometry().height() : 768;
     env.hasYuGothicMedium = QFontDatabase::hasFamily(QStringLiteral("游ゴシック Medium"));
     m_settings = DefaultSettings(env);
-    if (m_platform.keyboard)
-        m_startLayout = m_platform.keyboard->activeLayout();
     InstallDefaultsOnFirstRun(m_folders, kProgramVersion);
     ReadSettings(m_folders.settingsFile(), m_settings);
 
@@ -92,10 +91,7 @@ TMainFrm::TMainFrm(const Platform& platform, const DataFolders& folders, QWidget
     layout->addWidget(m_splitter, 1);
     setCentralWidget(central);
     buildStatusBar();
-    m_callTimer = new QTimer(this);
-    m_callTimer->setObjectName(QStringLiteral("CallTimer"));
-    m_callTimer->setInterval(100);
-    connect(m_callTimer, &QTimer::timeout, this, &TMainFrm::CallTimerTimer);
+    m_wordCall = new TWordCall(*m_wordBookPage, m_modWord, this);
     // Folder names the user customised survive a restart.
     applyLanguage(m_settings.FolderCustom);
 }
@@ -319,7 +315,7 @@ QWidget* TMainFrm::buildUpperArea() {
 void TMainFrm::buildPadPanel(QWidget* parent) {
     m_padPanel = new TPadPanel(
         m_input, m_pronunciation, [this] { return currentPage() == Page::WordBook; },
-        [this] { return capsLockOn(); }, japanese(), parent);
+        [this] { return m_layouts.capsLockOn(); }, japanese(), parent);
 }
 
 void TMainFrm::buildOptionColumn(QWidget* parent) {
@@ -347,8 +343,8 @@ void TMainFrm::buildPages() {
     m_pages->setObjectName(QStringLiteral("PageControl1"));
     m_pages->setMinimumHeight(kLowerMinHeight);
     m_typingPage = new TTypingPage(
-        m_input, [this] { return currentPage() == Page::Typing; }, [this] { return capsLockOn(); },
-        m_pages);
+        m_input, [this] { return currentPage() == Page::Typing; },
+        [this] { return m_layouts.capsLockOn(); }, m_pages);
     m_wordBookPage = new TWordBookPage(*this, m_pages);
     m_wordBookPage->bindActions(m_wbActions);
     m_trainingPage = new TTrainingPage(m_settings, m_pages);
@@ -382,10 +378,6 @@ void TMainFrm::PageChanged(Page page) {
 
 void TMainFrm::layoutTypingPads() {
     m_typingPage->layoutPads(m_pages->height());
-}
-
-bool TMainFrm::capsLockOn() const {
-    return m_platform.keyboard && m_platform.keyboard->capsLockOn();
 }
 
 void TMainFrm::showTitleStatus(const QString& text) {
@@ -669,25 +661,11 @@ void TMainFrm::ApplyClassRoom() {
 // ---------------------------------------------------------------- word call
 
 void TMainFrm::startWordCall(int wordCount, int index) {
-    m_callCount = wordCount;
-    m_callIndex = index;
-    m_callTimer->start();
+    m_wordCall->start(wordCount, index);
 }
 
 void TMainFrm::StopWordCall() {
-    m_callTimer->stop();
-}
-
-void TMainFrm::CallTimerTimer() {
-    // Waits until the word list holds the called book, then opens the word.
-    const WordBook& book = m_wordBookPage->book();
-    if (m_callCount <= 0 || m_callIndex < 0 || !book.isOpen() ||
-        static_cast<int>(book.words().size()) != m_callCount)
-        return;
-    m_callTimer->stop();
-    m_wordBookPage->selectWord(m_callIndex); // selects it like a click on the word list
-    if (m_modWord->isEnabled())
-        m_modWord->trigger();
+    m_wordCall->stop();
 }
 
 // ---------------------------------------------------------------- services
@@ -697,17 +675,11 @@ Point TMainFrm::messageBoxPosition() const {
 }
 
 void TMainFrm::SwitchToVietnameseLayout() {
-    if (!m_platform.keyboard)
-        return;
-    const std::u16string vn = m_platform.keyboard->vietnameseLayout();
-    if (!vn.empty() && m_platform.keyboard->activeLayout() != vn)
-        m_platform.keyboard->activateLayout(vn);
+    m_layouts.SwitchToVietnamese();
 }
 
 void TMainFrm::RestoreStartLayout() {
-    if (m_platform.keyboard && !m_startLayout.empty() &&
-        m_platform.keyboard->activeLayout() != m_startLayout)
-        m_platform.keyboard->activateLayout(m_startLayout);
+    m_layouts.RestoreStart();
 }
 
 // ---------------------------------------------------------------- commands

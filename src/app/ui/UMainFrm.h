@@ -7,6 +7,7 @@
 #include "app/Settings.h"
 #include "app/ui/EditorArea.h"
 #include "controls/CaptionList.h"
+#include "platform/KeyboardLayouts.h"
 #include "platform/Platform.h"
 #include "wordbook/ui/UWordBookPage.h"
 #include "wordbook/ui/WordBookHost.h"
@@ -36,6 +37,7 @@ class TTrainingPage;
 class TTransferBar;
 class TTransferController;
 class TTypingPage;
+class TWordCall;
 
 /// The pages of the lower page control, in tab order.
 enum class Page { Typing, WordBook, Training };
@@ -115,7 +117,6 @@ private:
                         std::function<void()> handler = {});
     QAction* makeAction(const char* name, const Caption* caption, const QKeySequence& key,
                         void (TMainFrm::*slot)());
-    bool capsLockOn() const;
 
     // Showing and closing.
     void placeOnFirstShow();
@@ -136,7 +137,6 @@ private:
     void refreshPhonButtonColour();
     void MemorisationChanged();
     void PadButtonClick();
-    void CallTimerTimer();
     void ExitExecute();
     void ClearAreaExecute();
     void NumSwitchExecute();
@@ -153,7 +153,7 @@ private:
     Platform m_platform;
     DataFolders m_folders;
     Settings m_settings;
-    std::u16string m_startLayout;
+    KeyboardLayouts m_layouts;
     bool m_numberMode = false;
     bool m_saveSettingsOnClose = true;
     bool m_shown = false;
@@ -206,10 +206,7 @@ private:
     QLabel* m_sizeStatus = nullptr;
     QLabel* m_infoStatus = nullptr;
 
-    // The training's word call.
-    QTimer* m_callTimer = nullptr; // waits for a called word's book
-    int m_callCount = 0;
-    int m_callIndex = -1;
+    TWordCall* m_wordCall = nullptr; // the training's Call
 };
 
 } // namespace miraku
