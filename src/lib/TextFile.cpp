@@ -55,7 +55,8 @@ std::string EncodeUtf16Le(std::u16string_view text) {
 std::u16string DecodeCp932(std::string_view bytes) {
     std::u16string out;
     iconv_t cd = iconv_open("UTF-16LE", "CP932");
-    if (cd == reinterpret_cast<iconv_t>(-1))
+    // iconv reports failure as (iconv_t)-1.
+    if (cd == reinterpret_cast<iconv_t>(-1)) // NOLINT(performance-no-int-to-ptr)
         return Utf8ToUtf16(bytes);
     out.reserve(bytes.size());
     std::string in(bytes);
