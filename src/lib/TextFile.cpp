@@ -119,7 +119,7 @@ std::vector<std::u16string> SplitLines(std::u16string_view text) {
 namespace {
 
 WriteResult Failure(const std::string& what, const std::filesystem::path& path, int err) {
-    return {false, what + " " + path.string() + ": " + std::strerror(err)};
+    return {false, what + " " + path.string() + ": " + std::strerror(err), err};
 }
 
 bool WriteAll(int fd, std::string_view bytes) {

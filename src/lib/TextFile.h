@@ -38,6 +38,7 @@ std::vector<std::u16string_view> SplitLineViews(std::u16string_view text);
 struct WriteResult {
     bool ok = true;
     std::string error;
+    int errorNumber = 0; ///< the system's error number of the failed step (errno)
     explicit operator bool() const { return ok; }
 };
 

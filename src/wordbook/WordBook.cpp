@@ -137,12 +137,15 @@ WordBookContent ParseWordBook(std::string_view bytes, int trsMode) {
     std::vector<std::u16string> fields;
     for (size_t i = 3; i < lines.size(); ++i) {
         WordEntry& word = content.words.emplace_back();
-        if (TakeWordLine(lines[i], trsMode, fields, word))
+        if (TakeWordLine(lines[i], trsMode, fields, word)) {
             word.No = static_cast<int>(content.words.size());
-        else
+        } else {
             content.words.pop_back();
+            // Blank lines hold nothing a save could lose.
+            if (lines[i].find_first_not_of(u" \t") != std::u16string_view::npos)
+                ++content.skippedLines;
+        }
     }
-    content.skippedLines = static_cast<int>(lines.size() - 3 - content.words.size());
     return content;
 }
 
@@ -197,14 +200,36 @@ OpenResult WordBook::OpenWordBook(std::u16string_view fileName, int trsMode, boo
         m_fileName = fileName;
         m_header = std::move(content.header);
         m_words = std::move(content.words);
+        result.skippedLines = content.skippedLines;
+        // The list cannot hold the skipped lines: keep the bytes until a copy
+        // of them is written, so a save never drops them silently.
+        m_unreadOriginal = content.skippedLines > 0 ? std::move(*bytes) : std::string();
     }
     m_header.QuestionTypeName = NormalizeQuestionType(m_header.QuestionTypeName, japanese);
     return result;
 }
 
-WriteResult WordBook::SaveWordBook(int trsMode) const {
+std::filesystem::path FreeCopyPath(const std::filesystem::path& book) {
+    std::filesystem::path copy = book;
+    copy += ".bak";
+    for (int n = 2; std::filesystem::exists(copy); ++n) {
+        copy = book;
+        copy += "." + std::to_string(n) + ".bak";
+    }
+    return copy;
+}
+
+WriteResult WordBook::SaveWordBook(int trsMode) {
+    m_keptCopy.clear();
     if (!isOpen())
         return {};
+    if (!m_unreadOriginal.empty()) {
+        const std::filesystem::path copy = FreeCopyPath(pathOf(m_fileName));
+        if (WriteResult kept = WriteFileAtomic(copy, m_unreadOriginal); !kept)
+            return kept;
+        m_unreadOriginal.clear();
+        m_keptCopy = copy;
+    }
     return WriteWordBookFile(pathOf(m_fileName), m_header, m_words, trsMode);
 }
 
@@ -215,6 +240,7 @@ void WordBook::RenumberWords() {
 }
 
 void WordBook::InitWB() {
+    m_unreadOriginal.clear();
     m_fileName.clear();
     m_header = {};
     m_words.clear();

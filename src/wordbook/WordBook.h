@@ -39,7 +39,7 @@ struct WordBookContent {
     bool hasHeader = false; ///< false when the text has fewer than three lines
     WordBookHeader header;
     std::vector<WordEntry> words; ///< numbered from 1
-    int skippedLines = 0;         ///< lines after the header that are not words
+    int skippedLines = 0;         ///< non-blank lines after the header that are not words
 };
 
 /// Reads word-book bytes: an optional FF FE mark, then UTF-16 little-endian
@@ -81,7 +81,8 @@ enum class OpenOutcome {
 
 struct OpenResult {
     OpenOutcome outcome = OpenOutcome::Opened;
-    std::string error; ///< why a missing or unreadable file was not opened
+    std::string error;    ///< why a missing or unreadable file was not opened
+    int skippedLines = 0; ///< lines of the opened file that are not words
     explicit operator bool() const { return outcome == OpenOutcome::Opened; }
 };
 
@@ -115,7 +116,14 @@ public:
 
     /// Writes the header and the word list to the open file atomically; writes
     /// nothing when no book is open. On failure the file on disk is unchanged.
-    WriteResult SaveWordBook(int trsMode) const;
+    /// When the book was opened with lines that are not words, the first save
+    /// first keeps the file as it was read in a new copy beside it (see
+    /// keptCopy); if that copy cannot be written, nothing is saved.
+    WriteResult SaveWordBook(int trsMode);
+
+    /// The copy of the original file the latest save wrote; empty when it
+    /// wrote none.
+    const std::filesystem::path& keptCopy() const { return m_keptCopy; }
 
     /// Sets each word's `No` to its 1-based position.
     void RenumberWords();
@@ -128,6 +136,12 @@ private:
     std::u16string m_fileName;
     WordBookHeader m_header;
     std::vector<WordEntry> m_words;
+    std::string m_unreadOriginal; ///< the file as read, while it holds skipped lines
+    std::filesystem::path m_keptCopy;
 };
+
+/// A name beside `book` for a copy of it that names no existing file:
+/// "NAME.utx.bak", then "NAME.utx.2.bak", "NAME.utx.3.bak"…
+std::filesystem::path FreeCopyPath(const std::filesystem::path& book);
 
 } // namespace miraku

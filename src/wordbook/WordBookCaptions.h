@@ -35,6 +35,17 @@ inline constexpr Caption TitleStatus{u"●ﾀｲﾄﾙ : [", u"●Title : ["};
 inline constexpr Caption FolderStatus{u"●単語帳ﾌｫﾙﾀﾞ: ", u"●WBFolder: "};
 inline constexpr Caption SaveFailed{u"単語帳を保存できませんでした。変更は取り消されました。",
                                     u"Could not save the word book. The change was undone."};
+// Said when a book with unreadable lines opens: the count follows the first part.
+inline constexpr Caption UnreadLinesCount{u"この単語帳には読み取れない行が ",
+                                          u"This word book has "};
+inline constexpr Caption UnreadLinesKept{
+    u" 行あります。\r\nこれらの行は一覧に表示されません。最初に変更を保存する前に、"
+    u"元のファイルをそのまま控えとして単語帳の横に残します。",
+    u" line(s) that cannot be read.\r\nThey are not shown in the list. Before the first change "
+    u"is saved, the original file is kept unchanged as a copy beside the word book."};
+inline constexpr Caption OriginalKeptAs{
+    u"読み取れない行を含む元のファイルを控えとして残しました:\r\n",
+    u"The original file, with the lines that cannot be read, was kept as:\r\n"};
 
 // The word-book dialog (create and change).
 inline constexpr Caption NewFrmTitle{u"単語帳の新規作成", u"Create a New Word Book"};

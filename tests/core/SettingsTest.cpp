@@ -1,6 +1,10 @@
 #include "app/Settings.h"
+#include "app/Captions.h"
+#include "lib/TextFile.h"
+
 #include "lib/Utf.h"
 #include "support/TempDir.h"
+#include <cerrno>
 
 #include <gtest/gtest.h>
 
@@ -144,4 +148,18 @@ TEST(Settings, FailedWriteKeepsTheOldFile) {
         EXPECT_FALSE(WriteSettings(file, changed).ok);
     }
     EXPECT_EQ(test::ReadBytes(file), before);
+}
+
+TEST(WriteFailure, CommonCausesAreToldInTheInterfaceLanguage) {
+    test::TempDir dir;
+    const WriteResult missing = WriteFileAtomic(dir / "no-such-folder" / "f.txt", "x");
+    ASSERT_FALSE(missing);
+    const std::u16string detail = u"\r\n(" + Utf8ToUtf16(missing.error) + u")";
+    EXPECT_EQ(WriteFailureText(missing.errorNumber, missing.error, true),
+              u"保存先のフォルダがありません。" + detail);
+    EXPECT_EQ(WriteFailureText(missing.errorNumber, missing.error, false),
+              u"The folder to save in does not exist." + detail);
+    for (const int err : {EACCES, EPERM, EROFS, ENOSPC, EBUSY})
+        EXPECT_NE(WriteFailureText(err, "x", true), u"(x)") << err;
+    EXPECT_EQ(WriteFailureText(EIO, "input/output error", false), u"(input/output error)");
 }

@@ -2,6 +2,7 @@
 #include "lib/Utf.h"
 #include "support/TempDir.h"
 #include "wordbook/QuestionType.h"
+#include "wordbook/WordList.h"
 
 #include <gtest/gtest.h>
 
@@ -147,12 +148,35 @@ TEST(WordBookFile, FieldCountsDecideWhichLinesLoad) {
     ASSERT_TRUE(b.result);
     ASSERT_EQ(b.book.words().size(), 2u); // 6 + trailing comma and 7 load; 5 and 8 do not
     EXPECT_EQ(ParseWordBook(ReadBytes(Fixture("seventh_field.utx")), 1).skippedLines, 2);
+    EXPECT_EQ(
+        ParseWordBook("\xFF\xFE" + Utf16Le(u"T\r\nG\r\nQ\r\n\r\n  \r\n\"a\"\r\n"), 1).skippedLines,
+        1);
     EXPECT_EQ(b.book.words()[0], (WordEntry{1, u"a", u"b", u"c", u"d", u"e", u"1"}));
     EXPECT_EQ(b.book.words()[1], (WordEntry{2, u"x", u"", u"", u"", u"", u"0"}));
     ASSERT_TRUE(b.book.SaveWordBook(1));
     EXPECT_EQ(b.fileBytes(), "\xFF\xFE" + Utf16Le(u"T\r\nG\r\n作文問題\r\n"
                                                   u"\"a\",\"b\",\"c\",\"d\",\"e\",\"1\"\r\n"
                                                   u"\"x\",\"\",\"\",\"\",\"\",\"0\"\r\n"));
+}
+
+TEST(WordBookSave, SkippedLinesAreKeptInANumberedCopyBeforeTheFirstSave) {
+    const std::string original = ReadBytes(Fixture("seventh_field.utx"));
+    OpenedBook b(original);
+    EXPECT_EQ(b.result.skippedLines, 2);
+    WriteBytes(b.dir / "book.utx.bak", "an older copy");
+    ASSERT_TRUE(CommitChange(b.book, 1, [](WordBook& book) { book.words()[0].Japanese = u"x"; }));
+    EXPECT_EQ(b.book.keptCopy(), b.dir / "book.utx.2.bak");
+    EXPECT_EQ(ReadBytes(b.dir / "book.utx.2.bak"), original);
+    EXPECT_EQ(ReadBytes(b.dir / "book.utx.bak"), "an older copy");
+    EXPECT_NE(b.fileBytes(), original);
+    ASSERT_TRUE(b.book.SaveWordBook(1)); // the lines are safe now: no second copy
+    EXPECT_TRUE(b.book.keptCopy().empty());
+    EXPECT_EQ(FilesIn(b.dir.path()), 3u);
+
+    OpenedBook whole(ReadBytes(Fixture("canonical.utx")));
+    ASSERT_TRUE(whole.book.SaveWordBook(1));
+    EXPECT_TRUE(whole.book.keptCopy().empty());
+    EXPECT_EQ(FilesIn(whole.dir.path()), 1u);
 }
 
 TEST(WordBookFile, AwkwardWordLinesSplitByTheOneRule) {

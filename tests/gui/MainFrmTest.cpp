@@ -1,6 +1,9 @@
 // The main window's frame, driven through its widgets with recording fakes.
 #include "app/ui/UMainFrm.h"
 #include "controls/CollapsePanel.h"
+#include "controls/ScriptButton.h"
+#include "input/KeyLayout.h"
+#include "input/ui/ULang_PAD.h"
 #include "lib/Utf.h"
 #include "platform/fake/FakePlatform.h"
 #include "support/QtTestHelpers.h"
@@ -245,6 +248,26 @@ private slots:
 
         Find<QAction>(frm.get(), "DispPro")->trigger(); // hidden area still receives
         QCOMPARE(f7(QStringLiteral("ba")), QStringLiteral("baː"));
+        Find<QAction>(frm.get(), "DispPro")->trigger();
+        edit2->resize(40, edit2->height()); // far too narrow: the reading shows from its start
+        f7(QStringLiteral("Xin chào các bạn"));
+        QCOMPARE(edit2->cursorPosition(), 0);
+    }
+
+    void codeCheckersListTheInputCodes() {
+        auto frm = start();
+        auto* memo = Find<QPlainTextEdit>(frm.get(), "Memo1");
+        Find<QAction>(frm.get(), "CodeChecker16")->trigger();
+        QVERIFY(m_fake.dialogs.shown.empty()); // an empty input shows nothing
+        memo->setPlainText(QStringLiteral("Việt"));
+        Find<QAction>(frm.get(), "CodeChecker16")->trigger();
+        Find<QAction>(frm.get(), "CodeChecker10")->trigger();
+        QCOMPARE(m_fake.dialogs.shown.size(), size_t(2));
+        QCOMPARE(m_fake.dialogs.shown[0].text,
+                 std::u16string(u"文字数： 4\rコード： /0056/0069/1EC7/0074"));
+        QCOMPARE(m_fake.dialogs.shown[1].text,
+                 std::u16string(u"文字数： 4\rコード： /86/105/7879/116"));
+        QCOMPARE(m_fake.dialogs.shown[1].position, std::optional<Point>(frm->messageBoxPosition()));
     }
 
     void phoneticOptionsSteerTheNextReading() {
@@ -308,6 +331,44 @@ private slots:
         QCOMPARE(tabs->currentIndex(), 1);
         QTest::keyRelease(memo, Qt::Key_Shift);
         QCOMPARE(tabs->currentIndex(), 0);
+    }
+
+    // Both layers of the typing pad are laid out alike before either shows, so
+    // a key is where it shows and every key lies inside its pink panel.
+    void typingPadLayersMatchAtStartAndAfterAResize() {
+        const auto keyRects = [](QWidget* page) {
+            auto* pad = page->findChild<TLang_PAD*>();
+            auto* panel = pad->findChild<QWidget*>(QStringLiteral("Panel1"));
+            std::vector<QRect> rects{pad->geometry()};
+            for (int i = 0; i < miraku::input::kKeyCount; ++i) {
+                const QRect key = pad->KeyBtn(i)->geometry();
+                if (!panel->rect().contains(key) || !page->rect().contains(pad->geometry()))
+                    qWarning() << "key" << i << key << "outside" << panel->rect();
+                rects.push_back(panel->rect().contains(key) ? key : QRect());
+            }
+            return rects;
+        };
+        for (const char* settings : {"", "MainLeft,0\r\nMainTop,0\r\nMainWidth,1100\r\n"
+                                         "MainHeight,900\r\nFirstWbFlg,0\r\n"}) {
+            test::WriteBytes(m_folders.settingsFile(), settings);
+            auto frm = start();
+            Find<QTabWidget>(frm.get(), "PageControl1")->setCurrentIndex(0);
+            auto* tabs = Find<QTabWidget>(frm.get(), "TypingLangTabs");
+            QWidget* lower = tabs->widget(0);
+            QWidget* upper = tabs->widget(1);
+            QTRY_VERIFY(lower->isVisible());
+            const std::vector<QRect> shown = keyRects(lower);
+            QVERIFY(!shown.front().isEmpty());
+            QCOMPARE(keyRects(upper), shown);
+            for (const QSize size : {QSize(900, 760), QSize(760, 600)}) {
+                frm->resize(size);
+                QTRY_COMPARE(frm->size(), size);
+                QCOMPARE(keyRects(upper), keyRects(lower));
+            }
+            tabs->setCurrentIndex(1);
+            QCOMPARE(keyRects(upper), keyRects(lower));
+            QVERIFY(!keyRects(upper).front().isEmpty());
+        }
     }
 
     void fontBoxesSetTheInputFont() {

@@ -127,7 +127,9 @@ private slots:
     void doubleClickCopiesIntoTheInputAreas();
     void newBookNeedsATitleAndStaysOpenOnCancel();
     void deleteBookAsksInJapanese();
+    void enterPressesTheDefaultButton();
     void menuPanelSlidesAndOpensTheBookAtTheEnd();
+    void reSortingKeepsTheHighlightOnTheOpenBook();
     void smallFontShrinksTheRows();
     void editRequestOpensWordN();
     void registrationStopsAPendingWordCall();
@@ -414,6 +416,9 @@ void WordBookPageTest::failedSaveKeepsFileAndList() {
     QCOMPARE(wordList()->model()->rowCount(), 1);
     QCOMPARE(m_fake.dialogs.shown.back().kind, MessageKind::Warning);
     QVERIFY(m_fake.dialogs.shown.back().text.starts_with(u"単語帳を保存できませんでした。"));
+    // The cause in the interface language, the system's text as a detail line.
+    QVERIFY(m_fake.dialogs.shown.back().text.find(
+                u"\r\nファイルが大きすぎます。\r\n(cannot write ") != std::u16string::npos);
 }
 
 void WordBookPageTest::sortNeedsConfirmationAndSkipsTheNoColumn() {
@@ -652,6 +657,57 @@ void WordBookPageTest::menuPanelSlidesAndOpensTheBookAtTheEnd() {
     QTest::mouseClick(bookList()->viewport(), Qt::LeftButton, {}, r.center());
     QVERIFY(page()->book().isOpen());
     QCOMPARE(panel->width(), 400);
+}
+
+void WordBookPageTest::reSortingKeepsTheHighlightOnTheOpenBook() {
+    for (const char* g : {"G1", "G2", "G3"})
+        test::WriteBytes(folder() / (std::string("b") + g + ".utx"),
+                         BookFile(u"T\r\n" + Utf8ToUtf16(g) + u"\r\n単語理解\r\n"));
+    start();
+    auto* panel = Find<QWidget>(m_frm.get(), "WBMenuPanel");
+    auto* door = Find<QToolButton>(m_frm.get(), "DoorBtn");
+    const QRect first = bookList()->visualRect(bookList()->model()->index(0, 0));
+    QTest::mouseClick(bookList()->viewport(), Qt::LeftButton, {}, first.center());
+    QTRY_COMPARE(page()->book().fileName(), std::u16string(u"bG3.utx")); // descending at start
+    QTest::mouseClick(door, Qt::LeftButton);
+    QTRY_COMPARE(panel->width(), 400);
+    QHeaderView* header = bookList()->horizontalHeader();
+    const auto highlighted = [this] {
+        const QModelIndexList rows = bookList()->selectionModel()->selectedRows(1);
+        return rows.size() == 1 ? rows.front().data().toString() : QString();
+    };
+    for (int sort = 0; sort < 2; ++sort) {
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                          QPoint(header->sectionViewportPosition(2) + 5, 5));
+        QCOMPARE(highlighted(), QStringLiteral("bG3.utx"));
+        QCOMPARE(bookList()->currentIndex().row(), bookRowOf(QStringLiteral("bG3.utx")));
+    }
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(2) + 5, 5));
+    QTest::mouseClick(door, Qt::LeftButton);
+    QTRY_COMPARE(panel->width(), 45);
+    QCOMPARE(page()->book().fileName(), std::u16string(u"bG3.utx"));
+    QCOMPARE(highlighted(), QStringLiteral("bG3.utx"));
+}
+
+void WordBookPageTest::enterPressesTheDefaultButton() {
+    start();
+    m_fake.dialogs.fileAnswers.push_back(folder() / "e.utx");
+    WhenShown<TNewFrm>([](TNewFrm* d) {
+        auto* title = Find<QLineEdit>(d, "TitleEdit");
+        title->setText(QStringLiteral("E"));
+        QTest::keyClick(title, Qt::Key_Return);
+    });
+    action("NewWB")->trigger();
+    QTRY_COMPARE(page()->book().fileName(), std::u16string(u"e.utx"));
+    WhenShown<TRegFrm>([](TRegFrm* d) {
+        Find<QLineEdit>(d, "Edit1")->setText(QStringLiteral("một"));
+        auto* meaning = Find<QLineEdit>(d, "Edit3");
+        meaning->setText(QStringLiteral("一"));
+        QTest::keyClick(meaning, Qt::Key_Enter);
+    });
+    action("RegWord")->trigger();
+    QCOMPARE(page()->book().words().size(), size_t(1));
 }
 
 void WordBookPageTest::smallFontShrinksTheRows() {

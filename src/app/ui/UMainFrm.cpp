@@ -208,8 +208,8 @@ void TMainFrm::buildMenus() {
     item(menu("Options1", caption::OptionsMenu), "Settei1", caption::Settings);
 
     QMenu* tools = menu("Tools1", caption::ToolsMenu);
-    item(tools, "CodeChecker16", caption::CodeChecker16);
-    item(tools, "CodeChecker10", caption::CodeChecker10);
+    item(tools, "CodeChecker16", caption::CodeChecker16, [this] { ShowCodes(CodeBase::Hex); });
+    item(tools, "CodeChecker10", caption::CodeChecker10, [this] { ShowCodes(CodeBase::Decimal); });
     tools->addSeparator();
     item(tools, "WBCopyTool", caption::WBCopyTool);
     tools->addSeparator();
@@ -559,8 +559,10 @@ void TMainFrm::closeEvent(QCloseEvent* event) {
             !result && m_platform.dialogs) {
             const std::u16string text = japanese() ? u"設定ファイルを保存できませんでした。\n"
                                                    : u"Could not save the settings.\n";
-            m_platform.dialogs->messageBox(MessageKind::Warning, text + Utf8ToUtf16(result.error),
-                                           {}, messageBoxPosition());
+            m_platform.dialogs->messageBox(
+                MessageKind::Warning,
+                text + WriteFailureText(result.errorNumber, result.error, japanese()), {},
+                messageBoxPosition());
         }
     }
     RestoreStartLayout();
@@ -611,8 +613,19 @@ void TMainFrm::GetPhonExecute() {
     options.dialect = m_settings.NambuFlg ? viet::Dialect::South : viet::Dialect::North;
     options.svIndex = m_settings.svIndex;
     const auto reading = viet::PronounceText(U(m_input->toPlainText()), options);
-    if (reading)
-        m_pronunciation->setText(Q(m_settings.KanaFlg ? reading->kana : reading->ipa));
+    if (!reading)
+        return;
+    m_pronunciation->setText(Q(m_settings.KanaFlg ? reading->kana : reading->ipa));
+    m_pronunciation->setCursorPosition(0); // a long reading shows from its start
+}
+
+void TMainFrm::ShowCodes(CodeBase base) {
+    const std::u16string text = U(m_input->toPlainText());
+    if (text.empty() || !m_platform.dialogs)
+        return;
+    m_platform.dialogs->messageBox(MessageKind::Information,
+                                   CodeCheckerMessage(text, base, japanese()), {},
+                                   messageBoxPosition());
 }
 
 void TMainFrm::SpeedButton8Click() {

@@ -9,6 +9,7 @@
 #include "controls/CaptionList.h"
 #include "platform/KeyboardLayouts.h"
 #include "platform/Platform.h"
+#include "transfer/CodeChecker.h"
 #include "wordbook/ui/UWordBookPage.h"
 #include "wordbook/ui/WordBookHost.h"
 
@@ -133,6 +134,8 @@ private:
     void FontSizeChange(const QString& text);
     void GetPhonExecute();
     void SpeedButton8Click();
+    /// Tools, Code Checker 16 / 10: the input area's code units in a message box.
+    void ShowCodes(CodeBase base);
     void refreshPronunciationFont();
     void refreshPhonButtonColour();
     void MemorisationChanged();

@@ -157,13 +157,27 @@ void TLang_Tabs::InitPads() {
 }
 
 void TLang_Tabs::LayoutPads() {
-    const QSize size = currentWidget()->size();
-    for (auto [page, pad] : {std::pair{m_lowerPage, m_lower}, {m_upperPage, m_upper}}) {
-        if (page == pad && page != currentWidget()) {
-            pad->resize(size);
-        }
-        pad->LayoutKeys();
+    // A hidden page is not resized with the stack: without this the layer
+    // shown next would keep the size it had when it was last shown.
+    const QRect shown = currentWidget()->geometry();
+    for (QWidget* page : {m_lowerPage, m_upperPage}) {
+        if (page != currentWidget())
+            page->setGeometry(shown);
     }
+    emit PagesResized();
+    // A hidden pad gets its resize event only when shown: lay out its keys now.
+    for (TLang_PAD* pad : {m_lower, m_upper})
+        pad->LayoutKeys();
+}
+
+void TLang_Tabs::resizeEvent(QResizeEvent* event) {
+    QTabWidget::resizeEvent(event);
+    LayoutPads();
+}
+
+void TLang_Tabs::showEvent(QShowEvent* event) {
+    QTabWidget::showEvent(event);
+    LayoutPads();
 }
 
 void TLang_Tabs::WatchShift(QWidget* field) {

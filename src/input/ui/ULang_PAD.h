@@ -178,7 +178,9 @@ public:
 
     /// InitKeys and SetupKeys on both pads, then lays out the shown one.
     void InitPads();
-    /// Lays out both pads; pads that are pages themselves get the shown page's size.
+    /// Gives the hidden page the shown page's geometry, lets the host place its
+    /// pads on both pages (PagesResized), then lays out the keys of both pads,
+    /// so either layer shows at once at the size the other has.
     void LayoutPads();
     QWidget* LowerPage() const { return m_lowerPage; }
     QWidget* UpperPage() const { return m_upperPage; }
@@ -198,9 +200,14 @@ public:
 signals:
     /// Shift switched the shown layer.
     void LayerSwitched(miraku::input::KeyLayer layer);
+    /// Both pages have the shown page's geometry: hosts that place the pads on
+    /// pages of their making do it now, for both pages.
+    void PagesResized();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     bool HostShowsPad() const;

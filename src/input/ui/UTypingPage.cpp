@@ -28,6 +28,7 @@ TTypingPage::TTypingPage(QPlainTextEdit* input, std::function<bool()> showsPads,
     m_pads->setObjectName(QStringLiteral("TypingLangTabs"));
     m_pads->setTabPosition(QTabWidget::West);
     m_pads->WatchShift(m_input);
+    connect(m_pads, &TLang_Tabs::PagesResized, this, &TTypingPage::placePads);
     m_pads->SetShowsPadQuery(std::move(showsPads));
     m_pads->SetCapsLockQuery(std::move(capsLockOn));
     row->addWidget(m_pads, 1);
@@ -69,7 +70,12 @@ void TTypingPage::setPadsVisible(bool visible) {
 }
 
 void TTypingPage::layoutPads(int pageControlHeight) {
-    const TypingPadGeometry g = TypingPadLayout(pageControlHeight);
+    m_pageControlHeight = pageControlHeight;
+    placePads();
+}
+
+void TTypingPage::placePads() {
+    const TypingPadGeometry g = TypingPadLayout(m_pageControlHeight);
     for (QWidget* page : {m_pads->LowerPage(), m_pads->UpperPage()}) {
         auto* pad = page->findChild<TLang_PAD*>();
         auto* space = page->findChild<QPushButton*>(QStringLiteral("SpaceBtn"));

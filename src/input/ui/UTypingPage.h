@@ -29,7 +29,10 @@ public:
 private:
     QWidget* makeLayerPage(const char* name, QWidget* pad);
 
+    void placePads();
+
     QPlainTextEdit* m_input;
+    int m_pageControlHeight = 0; ///< the height the pads were last laid out for
     TLang_Tabs* m_pads = nullptr;
     QPlainTextEdit* m_hints = nullptr; // HintMemo
 };

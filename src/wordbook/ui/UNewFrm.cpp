@@ -84,6 +84,7 @@ TNewFrm::TNewFrm(TWordBookPage& page, Mode mode, QWidget* parent)
     m_cancelButton->setObjectName(QStringLiteral("CancelBtn"));
     m_mainButton->setAutoDefault(false);
     m_cancelButton->setAutoDefault(false);
+    m_mainButton->setDefault(true); // Enter in a field creates (or changes) the book
     buttons->addWidget(m_mainButton);
     buttons->addWidget(m_cancelButton);
     column->addLayout(buttons);
@@ -162,7 +163,7 @@ void TNewFrm::create() {
     if (!written) {
         m_page.message(MessageKind::Warning,
                        std::u16string(caption::SaveFailed.get(m_page.japanese())) + u"\r\n" +
-                           Utf8ToUtf16(written.error));
+                           WriteFailureText(written.errorNumber, written.error, m_page.japanese()));
         return;
     }
     m_page.RefreshBookList();

@@ -135,6 +135,7 @@ void TRegFrm::buildButtons() {
                                                               : caption::ModButtonCaption);
     m_insertButton = button("InsertBtn", caption::InsertButton);
     m_cancelButton = button("CancelBtn", caption::CancelButton);
+    m_mainButton->setDefault(true); // Enter in a one-line field registers (or modifies)
     m_position = new QComboBox(this);
     m_position->setObjectName(QStringLiteral("PositionBox"));
     m_position->setMaxVisibleItems(12);

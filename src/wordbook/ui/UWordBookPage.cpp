@@ -436,9 +436,16 @@ void TWordBookPage::OpenWB() {
     const std::optional<std::u16string> file = selectedBookFile();
     if (!file)
         return;
-    if (!m_book.OpenWordBook(*file, m_host.wordBookOptions().TRSmode, japanese()))
+    const OpenResult opened =
+        m_book.OpenWordBook(*file, m_host.wordBookOptions().TRSmode, japanese());
+    if (!opened)
         return; // vanished or too short since the listing: nothing changes
     showOpenedBook();
+    if (opened.skippedLines > 0)
+        message(MessageKind::Information,
+                std::u16string(caption::UnreadLinesCount.get(japanese())) +
+                    Utf8ToUtf16(std::to_string(opened.skippedLines)) +
+                    std::u16string(caption::UnreadLinesKept.get(japanese())));
 }
 
 void TWordBookPage::ReloadWB() {
@@ -528,10 +535,14 @@ bool TWordBookPage::applyChange(const std::function<void(WordBook&)>& change) {
     if (row)
         selectWord(*row);
     if (!result) {
-        message(MessageKind::Warning, std::u16string(caption::SaveFailed.get(japanese())) +
-                                          u"\r\n" + Utf8ToUtf16(result.error));
+        message(MessageKind::Warning,
+                std::u16string(caption::SaveFailed.get(japanese())) + u"\r\n" +
+                    WriteFailureText(result.errorNumber, result.error, japanese()));
         return false;
     }
+    if (!m_book.keptCopy().empty())
+        message(MessageKind::Information, std::u16string(caption::OriginalKeptAs.get(japanese())) +
+                                              m_book.keptCopy().u16string());
     return true;
 }
 

@@ -60,8 +60,28 @@ void TBookListModel::setJapanese(bool japanese) {
 
 void TBookListModel::sortByGroup(bool descending) {
     emit layoutAboutToBeChanged();
+    // The highlight and the current row are persistent indexes: move them with
+    // their books, or a re-sort leaves them on another book.
+    const QModelIndexList before = persistentIndexList();
+    std::vector<std::u16string> files;
+    files.reserve(static_cast<size_t>(before.size()));
+    for (const QModelIndex& i : before)
+        files.push_back(m_rows[static_cast<size_t>(i.row())].fileName);
     SortBookRows(m_rows, descending);
+    QModelIndexList after;
+    after.reserve(before.size());
+    for (qsizetype k = 0; k < before.size(); ++k)
+        after.append(index(rowOf(files[static_cast<size_t>(k)]), before[k].column()));
+    changePersistentIndexList(before, after);
     emit layoutChanged();
+}
+
+int TBookListModel::rowOf(const std::u16string& fileName) const {
+    for (size_t r = 0; r < m_rows.size(); ++r) {
+        if (m_rows[r].fileName == fileName)
+            return static_cast<int>(r);
+    }
+    return -1;
 }
 
 void TBookListModel::refreshCounts() {

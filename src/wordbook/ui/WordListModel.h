@@ -50,6 +50,8 @@ public:
     const std::vector<BookRow>& rows() const { return m_rows; }
     /// Sorts the rows by group (see SortBookRows).
     void sortByGroup(bool descending);
+    /// The row of the book with that file name, -1 when it is not listed.
+    int rowOf(const std::u16string& fileName) const;
     /// Shows a changed count of the rows.
     void refreshCounts();
 
