@@ -4,6 +4,7 @@
 // no other place holds these texts.
 #include "input/InputCaptions.h"
 #include "lib/Caption.h"
+#include "lib/WriteFailure.h"
 #include "training/TrainingCaptions.h"
 #include "transfer/TransferCaptions.h"
 #include "wordbook/WordBookCaptions.h"
@@ -123,11 +124,6 @@ inline constexpr Caption VersionLabel{u"■バージョン：", u"■Version: "}
 inline constexpr Caption CloseButton{u"閉じる", u"close"};
 
 } // namespace caption
-
-/// A failed write told in the interface language: a sentence for the common
-/// causes (no permission, read-only file system, disk full, file in use or
-/// locked, missing folder), then the system's own text as a detail line.
-std::u16string WriteFailureText(int errorNumber, std::string_view detail, bool japanese);
 
 /// The window caption, with the transfer destination's title when there is one.
 std::u16string WindowCaption(bool japanese, std::u16string_view destination = {});

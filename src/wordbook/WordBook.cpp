@@ -213,8 +213,11 @@ std::filesystem::path FreeCopyPath(const std::filesystem::path& book) {
     std::filesystem::path copy = book;
     copy += ".bak";
     for (int n = 2; std::filesystem::exists(copy); ++n) {
+        // Appended piece by piece: GCC 12 at -O3 warns falsely on "." + string.
         copy = book;
-        copy += "." + std::to_string(n) + ".bak";
+        copy += ".";
+        copy += std::to_string(n);
+        copy += ".bak";
     }
     return copy;
 }

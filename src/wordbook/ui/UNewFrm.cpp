@@ -3,6 +3,7 @@
 #include "controls/QtText.h"
 #include "lib/FieldCodec.h"
 #include "lib/Utf.h"
+#include "lib/WriteFailure.h"
 #include "wordbook/QuestionType.h"
 #include "wordbook/WordBookCaptions.h"
 #include "wordbook/WordList.h"
