@@ -383,6 +383,31 @@ private slots:
         QCOMPARE(size->currentText(), QStringLiteral("24"));
     }
 
+    void changedSettingsTakeEffectThroughOneApply() {
+        // What a settings dialog does: edit a copy, put it in, apply it.
+        auto frm = start();
+        Settings copy = frm->settings();
+        copy.AutoPasteFlg = !copy.AutoPasteFlg;
+        copy.SlowPasteFlg = true;
+        copy.NambuFlg = true;
+        copy.svIndex = 0;
+        copy.ProVisibleFlg = false;
+        copy.EiwaFlg = !copy.EiwaFlg;
+        copy.MainFontSize = 25;
+        frm->settings() = copy;
+        frm->applySettings();
+        QCOMPARE(Find<QCheckBox>(frm.get(), "AutoPasteCheck")->isChecked(), copy.AutoPasteFlg);
+        QVERIFY(Find<QCheckBox>(frm.get(), "SlowPasteCheck")->isChecked());
+        QVERIFY(Find<QCheckBox>(frm.get(), "SouthCheck")->isChecked());
+        QVERIFY(Find<QRadioButton>(frm.get(), "SvRadio_j")->isChecked());
+        QCOMPARE(Find<QToolButton>(frm.get(), "PhonBtn")->palette().color(QPalette::ButtonText),
+                 QColor(Qt::red));
+        QVERIFY(Find<QLineEdit>(frm.get(), "Edit2")->isHidden());
+        QCOMPARE(Find<QRadioButton>(frm.get(), "DirectionFJ")->isChecked(), copy.EiwaFlg);
+        QCOMPARE(Find<QPlainTextEdit>(frm.get(), "Memo1")->font().pointSize(), 25);
+        QVERIFY(frm->settings() == copy); // applying changes no option
+    }
+
     void languageStepRecaptionsAndEmptiesTheAreas() {
         auto frm = start();
         Find<QPlainTextEdit>(frm.get(), "Memo1")->setPlainText(QStringLiteral("abc"));
