@@ -407,13 +407,12 @@ void TWordBookPage::BookRowClick(bool jump) {
     InitWB();
     if (m_actions.openWB)
         m_actions.openWB->setEnabled(true);
-    if (!m_collapseCheck->isChecked() || jump) {
+    const bool collapseFirst = m_collapseCheck->isChecked() && !jump;
+    if (!collapseFirst || (!m_panelOpen && !m_sliding))
         OpenWB();
-    } else if (m_panelOpen && !m_sliding) {
-        DoorBtnClick(); // the book opens when the panel has collapsed
-    } else if (!m_sliding) {
-        OpenWB();
-    }
+    else if (!m_sliding) // the book opens when the panel has collapsed
+        DoorBtnClick();
+    // While the panel slides, the click opens nothing.
     m_host.inputArea().focus();
 }
 
