@@ -51,6 +51,8 @@ inline constexpr Caption WBCopyTool{u"単語帳コピーツール", u"Word Book 
 inline constexpr Caption TableTool{u"候補編集ツール", u"Candidate Editor Tool"};
 inline constexpr Caption HelpMenu{u"ヘルプ(&H)", u"Help(&H)"};
 inline constexpr Caption Help{u"ヘルプ", u"Help"};
+inline constexpr Caption HelpMissing{u"ヘルプファイルが見つかりません:\r\n",
+                                     u"The help document cannot be found:\r\n"};
 inline constexpr Caption VersionInfo{u"バージョン情報", u"Version Information"};
 
 // Names screen readers announce for controls that show no text of their own.

@@ -28,6 +28,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QToolButton>
 #include <memory>
@@ -214,6 +215,27 @@ private slots:
         test::WriteBytes(m_folders.helpDocument(), "%PDF-1.4");
         Find<QAction>(frm.get(), "HelpContents1")->trigger();
         QCOMPARE(m_fake.shell.opened.size(), size_t(1));
+        QCOMPARE(m_fake.dialogs.shown.size(), size_t(1)); // only the missing document was told
+    }
+
+    // Never silent: without a viewer the HTML form shows inside the program,
+    // without any document a message says so.
+    void helpWithoutAViewerShowsTheHtmlForm() {
+        auto frm = start();
+        m_fake.shell.hasViewer = false;
+        test::WriteBytes(m_folders.helpDocument(), "%PDF-1.4");
+        Find<QAction>(frm.get(), "HelpContents1")->trigger();
+        QCOMPARE(m_fake.dialogs.shown.size(), size_t(1));
+        QVERIFY(m_fake.dialogs.shown[0].text.starts_with(u"ヘルプファイルが見つかりません"));
+        test::WriteBytes(m_folders.help / "MirakuHelp.html",
+                         "<html><body><h1>MirakuPad</h1></body></html>");
+        Find<QAction>(frm.get(), "HelpContents1")->trigger();
+        auto* help = frm->findChild<QDialog*>(QStringLiteral("HelpFrm"));
+        QVERIFY(help);
+        QTRY_VERIFY(help->isVisible());
+        QVERIFY(Find<QTextBrowser>(help, "HelpText")
+                    ->toPlainText()
+                    .contains(QStringLiteral("MirakuPad")));
     }
 
     void unwritableSettingsWarnOnceAndClose() {
@@ -223,6 +245,16 @@ private slots:
         QCOMPARE(m_fake.dialogs.shown.size(), size_t(1));
         QCOMPARE(m_fake.dialogs.shown[0].kind, MessageKind::Warning);
         QVERIFY(!frm->isVisible());
+    }
+
+    void brokenPhoneticDataIsReportedAtStart() {
+        test::WriteBytes(m_folders.table / "Viet_cand1.txt",
+                         "\"A\",\"$0251\"\r\n\"B\",\"$XYZ1\"\r\n");
+        auto frm = start();
+        QCOMPARE(m_fake.dialogs.shown.size(), size_t(1));
+        QCOMPARE(m_fake.dialogs.shown[0].kind, MessageKind::Warning);
+        QCOMPARE(m_fake.dialogs.shown[0].text,
+                 std::u16string(u"'$XYZ1' is not a valid integer value"));
     }
 
     void f7ShowsTheReadingByTheKanaButton() {

@@ -2,6 +2,7 @@
 // main window; message boxes and file dialogs are answered by the fakes, and
 // every step is checked against the file on disk.
 #include "app/ui/UMainFrm.h"
+#include "controls/ElidedLabel.h"
 #include "controls/ScriptButton.h"
 #include "input/ui/ULang_PAD.h"
 #include "lib/Utf.h"
@@ -128,6 +129,7 @@ private slots:
     void newBookNeedsATitleAndStaysOpenOnCancel();
     void deleteBookAsksInJapanese();
     void enterPressesTheDefaultButton();
+    void statusBarElidesKeepingTheFolderAndTotal();
     void menuPanelSlidesAndOpensTheBookAtTheEnd();
     void reSortingKeepsTheHighlightOnTheOpenBook();
     void smallFontShrinksTheRows();
@@ -646,10 +648,12 @@ void WordBookPageTest::menuPanelSlidesAndOpensTheBookAtTheEnd() {
             ->grab()
             .save(QString::fromLocal8Bit(shots) + QStringLiteral("/wordbook-collapsed.png"));
     QVERIFY(page()->book().isOpen());
-    QVERIFY(Find<QPushButton>(m_frm.get(), "NewWBBtn")->isHidden());
+    for (const char* name : {"NewWBBtn", "ListView2", "FolderBtn0", "CollapseCheck", "DirectionFJ"})
+        QVERIFY2(Find<QWidget>(m_frm.get(), name)->isHidden(), name);
     // Closing the book slides the panel open again and clears the row.
     action("CloseWB")->trigger();
     QTRY_COMPARE(panel->width(), 400);
+    QVERIFY(bookList()->isVisible());
     QVERIFY(bookList()->selectionModel()->selectedRows().isEmpty());
     QVERIFY(!wordList()->isEnabled());
     // Without the collapse box a click opens at once.
@@ -708,6 +712,27 @@ void WordBookPageTest::enterPressesTheDefaultButton() {
     });
     action("RegWord")->trigger();
     QCOMPARE(page()->book().words().size(), size_t(1));
+}
+
+void WordBookPageTest::statusBarElidesKeepingTheFolderAndTotal() {
+    test::WriteBytes(folder() / "t.utx",
+                     BookFile(u"A word-book title far too long for its place in the status "
+                              u"bar\r\nG\r\n単語理解\r\n\"a\",\"\",\"\",\"x\",\"\",\"\"\r\n"));
+    start();
+    openBook(u"t.utx");
+    for (const char* name : {"StatusSize", "StatusInfo"}) {
+        auto* label = Find<TElidedLabel>(m_frm.get(), name);
+        if (QString::fromLatin1(name) == QStringLiteral("StatusInfo"))
+            label->setFixedWidth(220); // narrower than any real folder path
+        const QString shown = label->shownText();
+        QVERIFY2(shown != label->text(), name);
+        QVERIFY(label->fontMetrics().horizontalAdvance(shown) <= label->contentsRect().width());
+        QVERIFY(shown.startsWith(label->text().left(6)));
+    }
+    QVERIFY(Find<TElidedLabel>(m_frm.get(), "StatusSize")->shownText().endsWith(u'…'));
+    QVERIFY(Find<TElidedLabel>(m_frm.get(), "StatusInfo")
+                ->shownText()
+                .endsWith(QStringLiteral("/bookS…[1]")));
 }
 
 void WordBookPageTest::smallFontShrinksTheRows() {

@@ -2,8 +2,10 @@
 
 #include "app/Captions.h"
 #include "app/Placement.h"
+#include "app/ui/UHelpFrm.h"
 #include "app/ui/UOptionColumn.h"
 #include "app/ui/UVerFrm.h"
+#include "controls/ElidedLabel.h"
 #include "controls/QtText.h"
 #include "engine/UViet.h"
 #include "input/ui/UPadPanel.h"
@@ -391,10 +393,10 @@ void TMainFrm::showFolderStatus(const QString& text) {
 }
 
 void TMainFrm::buildStatusBar() {
-    m_sizeStatus = new QLabel(this);
+    m_sizeStatus = new TElidedLabel(TElidedLabel::Elide::End, this);
     m_sizeStatus->setObjectName(QStringLiteral("StatusSize"));
     m_sizeStatus->setFixedWidth(160);
-    m_infoStatus = new QLabel(this);
+    m_infoStatus = new TElidedLabel(TElidedLabel::Elide::KeepLastPart, this);
     m_infoStatus->setObjectName(QStringLiteral("StatusInfo"));
     m_infoStatus->setFixedWidth(400);
     statusBar()->addWidget(m_sizeStatus);
@@ -494,6 +496,7 @@ void TMainFrm::showEvent(QShowEvent* event) {
     setWindowTitle(Q(WindowCaption(japanese())));
     applySettings();
     m_pronunciation->clear(); // the reading of the other kind would not fit
+    loadPhoneticData();
     m_padPanel->hide();
     m_typingPage->initPads();
     m_padPanel->initPads();
@@ -509,6 +512,14 @@ void TMainFrm::placeOnFirstShow() {
     const Rect r =
         InitialPlacement(m_settings, screen ? ToRect(screen->geometry()) : Rect{0, 0, 1024, 768});
     setGeometry(r.left, r.top, r.width, r.height);
+}
+
+void TMainFrm::loadPhoneticData() {
+    PhoneticLoad load = LoadPhoneticData(m_folders.table);
+    if (load)
+        m_phonetics = std::move(load.table);
+    else if (m_platform.dialogs) // a broken data file: say so, keep the table held
+        m_platform.dialogs->messageBox(MessageKind::Warning, load.error, {}, messageBoxPosition());
 }
 
 void TMainFrm::setUnderStretch(bool stretch) {
@@ -716,8 +727,18 @@ void TMainFrm::NumSwitchExecute() {
 
 void TMainFrm::HelpExecute() {
     std::error_code ec;
-    if (m_platform.shell && std::filesystem::exists(m_folders.helpDocument(), ec))
-        m_platform.shell->openDocument(m_folders.helpDocument());
+    if (m_platform.shell && std::filesystem::exists(m_folders.helpDocument(), ec) &&
+        m_platform.shell->openDocument(m_folders.helpDocument()))
+        return;
+    // No viewer for the printed form: show the HTML form inside the program.
+    const std::filesystem::path html = m_folders.help / "MirakuHelp.html";
+    if (std::filesystem::exists(html, ec))
+        (new THelpFrm(html, japanese(), this))->show();
+    else if (m_platform.dialogs)
+        m_platform.dialogs->messageBox(MessageKind::Warning,
+                                       std::u16string(caption::HelpMissing.get(japanese())) +
+                                           html.u16string(),
+                                       {}, messageBoxPosition());
 }
 
 void TMainFrm::VersionExecute() {

@@ -7,6 +7,7 @@
 #include "app/Settings.h"
 #include "app/ui/EditorArea.h"
 #include "controls/CaptionList.h"
+#include "input/PhoneticData.h"
 #include "platform/KeyboardLayouts.h"
 #include "platform/Platform.h"
 #include "transfer/CodeChecker.h"
@@ -136,6 +137,8 @@ private:
     void SpeedButton8Click();
     /// Tools, Code Checker 16 / 10: the input area's code units in a message box.
     void ShowCodes(CodeBase base);
+    /// Reads the phonetic table from the table folder; a broken file is reported.
+    void loadPhoneticData();
     void refreshPronunciationFont();
     void refreshPhonButtonColour();
     void MemorisationChanged();
@@ -186,6 +189,7 @@ private:
     QTextEdit* m_richBuffer = nullptr;    // RichBuffer
     std::unique_ptr<TMemoArea> m_inputArea;
     std::unique_ptr<TLineArea> m_oneLineArea;
+    PhoneticTable m_phonetics;
     QMenu* m_memoMenu = nullptr;
 
     // Parts.

@@ -55,9 +55,10 @@ public:
 class FakeShell : public IShell {
 public:
     std::vector<std::filesystem::path> opened;
+    bool hasViewer = true; ///< false: the desktop has no program for the document
     bool openDocument(const std::filesystem::path& file) override {
         opened.push_back(file);
-        return true;
+        return hasViewer;
     }
 };
 

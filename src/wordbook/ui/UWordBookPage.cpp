@@ -655,6 +655,15 @@ void TWordBookPage::DoorBtnClick() {
     m_doorTimer->start();
 }
 
+void TWordBookPage::showPanelControls(bool show) {
+    // The collapsed strip shows only the door button: anything else would be
+    // clipped to meaningless bits.
+    for (QWidget* w : m_menuPanel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (w != m_doorButton)
+            w->setVisible(show);
+    }
+}
+
 void TWordBookPage::DoorTimerTimer() {
     const int width = m_menuPanel->width();
     if (m_panelOpen) {
@@ -665,8 +674,7 @@ void TWordBookPage::DoorTimerTimer() {
         }
         m_menuPanel->setFixedWidth(kPanelOpenWidth);
         m_doorButton->setText(QStringLiteral("→"));
-        m_menuLabel->show();
-        m_newButton->show();
+        showPanelControls(true);
     } else {
         if (width > kPanelClosedWidth) {
             m_menuPanel->setFixedWidth(std::max(width - kSlideStep, kPanelClosedWidth));
@@ -675,8 +683,7 @@ void TWordBookPage::DoorTimerTimer() {
         }
         m_menuPanel->setFixedWidth(kPanelClosedWidth);
         m_doorButton->setText(QStringLiteral("←"));
-        m_menuLabel->hide();
-        m_newButton->hide();
+        showPanelControls(false);
     }
     m_doorTimer->stop();
     m_sliding = false;

@@ -151,6 +151,7 @@ private:
     void applyRowHeights();
     QFont listFont(ListFont kind);
     std::optional<std::u16string> selectedBookFile() const;
+    void showPanelControls(bool show);
 
     IWordBookHost& m_host;
     WordDialogMemory m_dialogMemory;
