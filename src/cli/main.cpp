@@ -14,8 +14,10 @@ struct Command {
 };
 
 constexpr Command kCommands[] = {
-    {"read", miraku::cli::RunRead, "read [--south] [--sv N] [--whole]   Vietnamese text -> IPA<TAB>kana"},
-    {"book", miraku::cli::RunBook, "book dump|annotate FILE [options]   inspect or fill a word book"},
+    {"read", miraku::cli::RunRead,
+     "read [--south] [--sv N] [--whole]   Vietnamese text -> IPA<TAB>kana"},
+    {"book", miraku::cli::RunBook,
+     "book dump|annotate FILE [options]   inspect or fill a word book"},
 };
 
 int Usage(std::ostream& out, int status) {
