@@ -7,7 +7,7 @@ JOBS       ?= $(shell nproc)
 
 CMAKE_COMMON := -G Ninja -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
 
-.PHONY: all bootstrap build run test bench install package clean format
+.PHONY: all bootstrap build run test bench install package clean format format-check tidy
 
 all: build
 
@@ -26,7 +26,7 @@ run: build
 	  xvfb-run -a -s "-screen 0 1280x1024x24" $(BUILD)/bin/mirakupad; \
 	else $(BUILD)/bin/mirakupad; fi
 
-test: bootstrap
+test: bootstrap format-check
 	cmake -S . -B $(TEST_BUILD) $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=Debug -DMIRAKU_SANITIZE=ON -DMIRAKU_TESTS=ON
 	cmake --build $(TEST_BUILD) -j $(JOBS)
 	cd $(TEST_BUILD) && ctest --output-on-failure -j $(JOBS)
@@ -48,6 +48,16 @@ package: build
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+# Fails on any file that `make format` would change.
+format-check:
+	@git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
+
+# The checks of .clang-tidy on our sources (needs clang-tidy and the test build's
+# compile_commands.json; not part of `make test`: it takes minutes).
+tidy:
+	@test -f $(TEST_BUILD)/compile_commands.json || { echo "run make test first"; exit 1; }
+	@git ls-files 'src/*.cpp' | xargs clang-tidy -p $(TEST_BUILD) --quiet
 
 clean:
 	rm -rf $(BUILD) $(TEST_BUILD) $(BENCH_BUILD)

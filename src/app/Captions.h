@@ -2,17 +2,17 @@
 // Every text the main window and the version dialog show, in both interface
 // languages. The windows pick a form with the language flag when they show it;
 // no other place holds these texts.
+#include "input/InputCaptions.h"
+#include "lib/Caption.h"
+#include "lib/WriteFailure.h"
+#include "training/TrainingCaptions.h"
+#include "transfer/TransferCaptions.h"
+#include "wordbook/WordBookCaptions.h"
+
 #include <string>
 #include <string_view>
 
 namespace miraku {
-
-/// One text in its Japanese and English forms.
-struct Caption {
-    std::u16string_view ja;
-    std::u16string_view en;
-    constexpr std::u16string_view get(bool japanese) const { return japanese ? ja : en; }
-};
 
 namespace caption {
 
@@ -42,7 +42,6 @@ inline constexpr Caption ModWord{u"単語編集", u"Modify Word"};
 inline constexpr Caption DelWord{u"単語削除", u"Delete Word"};
 inline constexpr Caption MoveWord{u"単語移動", u"Move Word"};
 inline constexpr Caption SachWord{u"単語帳検索", u"Search Word"};
-inline constexpr Caption TransferMenu{u"転送モード(&M)", u"TransMode(&N)"};
 inline constexpr Caption OptionsMenu{u"オプション(&Option)", u"Options(&O)"};
 inline constexpr Caption Settings{u"設定(&Settings)", u"Settings(&S)"};
 inline constexpr Caption ToolsMenu{u"ツール(&T)", u"Tools(&T)"};
@@ -56,50 +55,9 @@ inline constexpr Caption HelpMissing{u"ヘルプファイルが見つかりま�
                                      u"The help document cannot be found:\r\n"};
 inline constexpr Caption VersionInfo{u"バージョン情報", u"Version Information"};
 
-/// The Transfer Mode menu: a mode code, its menu item's name and caption.
-struct TransferModeItem {
-    int code;
-    const char* objectName;
-    Caption caption;
-};
-inline constexpr TransferModeItem TransferModes[8] = {
-    {0,
-     "MainStandard1",
-     {u"標準転送（リッチテキスト）　ベトナム語", u"Standard Mode(RichText)  Vietnamese"}},
-    {1,
-     "Main16NCR1",
-     {u" 16進 数値文字参照（NCR）　ベトナム語",
-      u"16 Numeric Character Reference(NCR)  Vietnamese"}},
-    {2,
-     "Main10NCR1",
-     {u" 10進 数値文字参照（NCR）　ベトナム語",
-      u"10 Numeric Character Reference(NCR)  Vietnamese"}},
-    {3, "MainUnicodetext1", {u"Unicodeテキスト　ベトナム語", u"Unicode text  Vietnamese"}},
-    {10,
-     "IPAStandard1",
-     {u"標準転送（リッチテキスト）　発音記号", u"Standard Mode(RichText)  Phonetic Symbol"}},
-    {11,
-     "IPA16NCR1",
-     {u" 16進 数値文字参照（NCR）　発音記号",
-      u"16 Numeric Character Reference(NCR)  Phonetic Symbol"}},
-    {12,
-     "IPA10NCR1",
-     {u" 10進 数値文字参照（NCR）　発音記号",
-      u"10 Numeric Character Reference(NCR)  Phonetic Symbol"}},
-    {13, "IPAUnicodetext1", {u"Unicodeテキスト　発音記号", u"Unicode text  Phonetic Symbol"}},
-};
-/// The transfer-mode indicator: the source label and the form box.
-inline constexpr Caption TransferSource[2] = {{u"ベトナム語", u"Vietnamese"},
-                                              {u"発音記号", u"Phonetic Symbol"}};
-inline constexpr Caption TransferForm[4] = {{u"標準 RichText", u"Std RichText"},
-                                            {u"NCR 16進", u"NCR 16"},
-                                            {u"NCR 10進", u"NCR 10"},
-                                            {u"Unicode ﾃｷｽﾄ", u"Unicode Text"}};
-inline constexpr Caption AutoPaste{u"自動", u"Auto"};
 // Names screen readers announce for controls that show no text of their own.
 inline constexpr Caption FontNameBox{u"入力エリアのフォント", u"Font of the input area"};
 inline constexpr Caption FontSizeBox{u"入力エリアのフォントサイズ", u"Font size of the input area"};
-inline constexpr Caption DestinationLamp{u"転送先ランプ", u"Destination lamp"};
 inline constexpr Caption InputArea{u"入力エリア", u"Input area"};
 inline constexpr Caption OneLineArea{u"１行発音エリア", u"One line pronunciation area"};
 
@@ -111,36 +69,9 @@ inline constexpr Caption RegButton{u"登録\r\nF4", u"Reg\r\nF4"};
 inline constexpr Caption ModButton{u"編集\r\nF5", u"Mod\r\nF5"};
 inline constexpr Caption SachButton{u"検索\r\nF6", u"Sach\r\nF6"};
 inline constexpr Caption PhonButton{u"ミラク\r\nF7", u"Việt\r\nF7"};
-inline constexpr Caption SendButton{u"転送\r\nF9", u"Send\r\nF9"};
 inline constexpr Caption TypingPage{u"文字入力", u"Typing"};
 inline constexpr Caption WordBookPage{u"単語帳", u"Word Book"};
 inline constexpr Caption TrainingPage{u"トレーニング", u"Training"};
-inline constexpr Caption PadIpaPage{u"発音記号", u"Phonetic"};
-inline constexpr Caption PadVietPage{u"ﾍﾞﾄﾅﾑ語", u"Viet"};
-inline constexpr Caption WordBookMenuLabel{u"単語帳メニュー", u"Word Book Menu"};
-inline constexpr Caption NewWBButton{u"新規作成", u"Create WB"};
-inline constexpr Caption DirectionFJ{u"越日", u"VIE-EN"};
-inline constexpr Caption DirectionJF{u"日越", u"EN-VIE"};
-inline constexpr Caption BookListColumns[5] = {{u"タイトル", u"Title"},
-                                               {u"ファイル名", u"Filename"},
-                                               {u"グループ", u"Group"},
-                                               {u"個数", u"Cnt"},
-                                               {u"QT", u"QT"}};
-inline constexpr Caption VietLanguageName{u"ベトナム語", u"Vietnamese"};
-inline constexpr Caption TransLanguageName{u"日本語", u"English"};
-/// Word-list columns 1-3 and 5; columns 0 and 4 carry the language names.
-inline constexpr Caption WordListNo{u"No", u"No"};
-inline constexpr Caption WordListIpa{u"発音記号", u"IPA"};
-inline constexpr Caption WordListKana{u"発音カナ", u"Pronunciation"};
-inline constexpr Caption WordListNote{u"備考", u"Note"};
-inline constexpr Caption TrainingSteps[3] = {
-    {u"１．単語帳ページで「会話」「文法」「語彙」の中から単語帳フォルダを選んで下さい。",
-     u"1. Select Word Book Folder (bookA, bookG, bookG) on Word Book Page."},
-    {u"２．上の問題選択ボックスで単語帳を選びSTARTボタンを押すとトレーニング開始です。",
-     u"2. Choose a Word Book in the Question Select Box above and push START button."},
-    {u"３．解答欄にタイピングで答えを入力し、最後にEnterキーを押すと判定します。",
-     u"3. Enter the answer in the answer area, and push Enter key, then it is judged."},
-};
 
 // Option panels.
 inline constexpr Caption ClassPanel{u"クラス選択", u"Class Selection"};
@@ -184,24 +115,8 @@ inline constexpr Caption ResetUnderNote{u"下部高さを初期化します。",
                                         u"•Initialize the under height."};
 
 // Hints of the Typing page.
-inline constexpr Caption Hints[3] = {
-    {u"★ヒント１： ファンクションキー(F3)でキーボードが切り替り、数字や！マーク等の記号が入力"
-     u"できます。（トグル）",
-     u"★Hint 1: If you push F3 Key, keyboards switch and you can enter numbers or symbols like ! "
-     u"mark. (Toggle)"},
-    {u"★ヒント２：ベトナム語を入力しミラクボタン（F7）を押すと、発音をカナで表示します。",
-     u"★Hint 2 : After inputting vietnamese sentences, when yoou push Viet Button(F7), that "
-     u"pronunciation is displayed in Phonetic symbols or JP Kana."},
-    {u"★ヒント３：ミラクの文字の色が青の場合、北部標準語です。発音オプションで南部方言に変えら"
-     u"れます。その時は文字の色は赤になります。",
-     u"★Hint 3 : When the font color of Viet Button is blue, the pronunciation is North "
-     u"standard. You can change it to South dialect in the Phonetic Option. Then the font color "
-     u"becomes red."},
-};
 
 // Folder and class room default names.
-inline constexpr Caption FolderNames[3] = {
-    {u"会話", u"bookA"}, {u"文法", u"bookG"}, {u"語彙", u"bookS"}};
 
 // Version dialog.
 inline constexpr Caption VersionCaption{u"バージョン情報", u"Version Information"};
@@ -212,22 +127,13 @@ inline constexpr Caption CloseButton{u"閉じる", u"close"};
 
 } // namespace caption
 
-/// A failed write told in the interface language: a sentence for the common
-/// causes (no permission, read-only file system, disk full, file in use or
-/// locked, missing folder), then the system's own text as a detail line.
-std::u16string WriteFailureText(int errorNumber, std::string_view detail, bool japanese);
-
 /// The window caption, with the transfer destination's title when there is one.
 std::u16string WindowCaption(bool japanese, std::u16string_view destination = {});
 /// The Class Selection panel heading once the window is shown.
 std::u16string ClassPanelHeading(bool japanese, std::u16string_view classRoomName);
 /// The status bar's size text.
 std::u16string SizeStatusText(bool japanese, int width, int height);
-/// The hint memo: the three hints separated by empty lines (CR LF).
-std::u16string HintText(bool japanese);
 /// The default display name of class room `n` (0-5).
 std::u16string DefaultClassRoomName(bool japanese, int n);
-/// A folder button's text: a default English name is shown on two lines.
-std::u16string FolderButtonText(std::u16string_view displayName);
 
 } // namespace miraku

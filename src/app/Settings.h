@@ -1,7 +1,12 @@
 #pragma once
 // The user's preferences: built-in Start values, read once from MirakuPad.rng
 // while the main window is created and written back when it closes.
+#include "engine/PronunciationOptions.h"
+#include "lib/FontOptions.h"
 #include "lib/TextFile.h"
+#include "training/TrainingOptions.h"
+#include "transfer/TransferOptions.h"
+#include "wordbook/WordBookOptions.h"
 
 #include <array>
 #include <filesystem>
@@ -11,45 +16,24 @@
 
 namespace miraku {
 
-/// Every persisted setting, named by its key in the settings file.
-struct Settings {
-    int ClassRoom = 0;
-    int CFIndex = 2;
-    int SClassRoom = 0;
-    int SFIndex = 1;
-    int SColumn = 3;
-    int TRSmode = 1;
-    int MainFontSize = 18;
-    int IPAFontSize = 14;
+/// Every persisted setting, named by its key in the settings file. The options
+/// a part of the window owns come from that part's own group, so the part gets
+/// only those; the rest belong to the main window.
+struct Settings : FontOptions,
+                  PronunciationOptions,
+                  WordBookOptions,
+                  TransferOptions,
+                  TrainingOptions {
     int MainLeft = -1;
     int MainTop = -1;
     int MainWidth = -1;
     int MainHeight = -1;
     int PCon1Height = 256;
-    std::array<int, 6> Lv1WidthArr = {150, 60, 120, 120, 150, 200};
-    int svIndex = 2;
     bool JpLocalFlg = true;
     bool UnderStretchFlg = false;
-    bool LastVisibleFlg = false;
-    bool ResetInputFlg = true;
-    bool RegClearFlg = true;
-    bool KanaFlg = true;
-    bool AutoPasteFlg = true;
-    bool EiwaFlg = true;
-    bool SlowPasteFlg = false;
-    bool TransClearFlg = false;
-    bool WBMenuSFlg = true;
-    bool IPAFullFlg = false;
     bool FolderCustom = true;
     bool FirstWbFlg = true;
-    bool QSmallFlg = false;
-    bool SmallFontFlg = false;
     bool ProVisibleFlg = true;
-    bool NambuFlg = false;
-    std::u16string UsrMainFont = u"Segoe UI";
-    std::u16string UsrIPAFont = u"Segoe UI";
-    std::u16string UsrJpFont = u"メイリオ";
-    std::u16string UsrEngFont = u"Segoe UI";
     std::array<std::u16string, 6> CRName;
     std::u16string bookAname;
     std::u16string bookGname;

@@ -6,8 +6,7 @@
 
 namespace miraku {
 
-TElidedLabel::TElidedLabel(Elide elide, QWidget* parent) : QLabel(parent), m_elide(elide) {
-}
+TElidedLabel::TElidedLabel(Elide elide, QWidget* parent) : QLabel(parent), m_elide(elide) {}
 
 QString TElidedLabel::shownText() const {
     const QString full = text();

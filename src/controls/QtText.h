@@ -1,6 +1,6 @@
 #pragma once
 // Conversions between the core's UTF-16 strings and Qt's.
-#include "app/Captions.h"
+#include "lib/Caption.h"
 
 #include <QString>
 

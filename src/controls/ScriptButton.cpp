@@ -8,6 +8,8 @@
 
 #include "lib/ScriptFace.h"
 
+namespace miraku {
+
 namespace {
 
 QRect ToQRect(const miraku::FaceRect& r) {
@@ -236,3 +238,5 @@ void TScriptButton::mouseDoubleClickEvent(QMouseEvent* event) {
     // Two fast clicks on a key are two key presses, never a double click.
     mousePressEvent(event);
 }
+
+} // namespace miraku

@@ -10,6 +10,8 @@
 
 class QPainter;
 
+namespace miraku {
+
 /// State bits handed to OnDrawButton, as the owner-draw item state.
 enum TOwnerDrawState : int {
     odsSelected = 0x0001, ///< pressed
@@ -101,3 +103,5 @@ private:
     mutable std::array<FitMemo, 2> m_fitMemo;
     mutable std::size_t m_fitNext = 0;
 };
+
+} // namespace miraku

@@ -55,7 +55,8 @@ std::string EncodeUtf16Le(std::u16string_view text) {
 std::u16string DecodeCp932(std::string_view bytes) {
     std::u16string out;
     iconv_t cd = iconv_open("UTF-16LE", "CP932");
-    if (cd == reinterpret_cast<iconv_t>(-1))
+    // iconv reports failure as (iconv_t)-1.
+    if (cd == reinterpret_cast<iconv_t>(-1)) // NOLINT(performance-no-int-to-ptr)
         return Utf8ToUtf16(bytes);
     out.reserve(bytes.size());
     std::string in(bytes);
@@ -94,20 +95,25 @@ std::u16string DecodeText(std::string_view bytes) {
     return DecodeCp932(bytes);
 }
 
-std::vector<std::u16string> SplitLines(std::u16string_view text) {
-    std::vector<std::u16string> lines;
+std::vector<std::u16string_view> SplitLineViews(std::u16string_view text) {
+    std::vector<std::u16string_view> lines;
     size_t start = 0;
     for (size_t i = 0; i < text.size(); ++i) {
         if (text[i] != u'\r' && text[i] != u'\n')
             continue;
-        lines.emplace_back(text.substr(start, i - start));
+        lines.push_back(text.substr(start, i - start));
         if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
             ++i;
         start = i + 1;
     }
     if (start < text.size())
-        lines.emplace_back(text.substr(start));
+        lines.push_back(text.substr(start));
     return lines;
+}
+
+std::vector<std::u16string> SplitLines(std::u16string_view text) {
+    const std::vector<std::u16string_view> views = SplitLineViews(text);
+    return {views.begin(), views.end()};
 }
 
 namespace {

@@ -31,6 +31,8 @@ std::u16string DecodeCp932(std::string_view bytes);
 /// Splits text into lines at CR LF, CR or LF. A final line break does not
 /// start an extra empty line.
 std::vector<std::u16string> SplitLines(std::u16string_view text);
+/// The same lines as views into `text`, for readers that copy only what they keep.
+std::vector<std::u16string_view> SplitLineViews(std::u16string_view text);
 
 /// Outcome of a write; `error` says why it failed, in plain words.
 struct WriteResult {

@@ -1,7 +1,7 @@
 #pragma once
 // The operating-system services the program uses, as plain interfaces. The
 // program runs on the X11 implementations; tests hand in recording fakes.
-#include "app/Placement.h"
+#include "lib/Geometry.h"
 
 #include <filesystem>
 #include <optional>

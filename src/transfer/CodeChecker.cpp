@@ -1,6 +1,6 @@
 #include "transfer/CodeChecker.h"
 
-#include "app/Captions.h"
+#include "lib/Caption.h"
 #include "lib/Utf.h"
 
 #include <cstdio>

@@ -2,6 +2,7 @@
 
 #include "lib/CommaText.h"
 #include "lib/FieldCodec.h"
+#include "lib/TextFile.h"
 #include "lib/Utf.h"
 #include "wordbook/QuestionType.h"
 
@@ -12,23 +13,6 @@ namespace {
 
 constexpr std::u16string_view kLineEnd = u"\r\n";
 constexpr std::string_view kByteOrderMark = "\xFF\xFE";
-
-/// The lines of `text` (ends: CR LF, CR, LF; a final break starts no extra line).
-std::vector<std::u16string_view> LineViews(std::u16string_view text) {
-    std::vector<std::u16string_view> lines;
-    size_t start = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != u'\r' && text[i] != u'\n')
-            continue;
-        lines.push_back(text.substr(start, i - start));
-        if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
-            ++i;
-        start = i + 1;
-    }
-    if (start < text.size())
-        lines.push_back(text.substr(start));
-    return lines;
-}
 
 WordBookHeader HeaderOf(const std::vector<std::u16string_view>& lines) {
     return {std::u16string(lines[0]), std::u16string(lines[1]), std::u16string(lines[2])};
@@ -127,7 +111,7 @@ std::optional<WordBookSummary> ReadWordBookSummary(const std::filesystem::path& 
     if (!bytes)
         return std::nullopt;
     const std::u16string text = DecodeWordBookText(*bytes);
-    const std::vector<std::u16string_view> lines = LineViews(text);
+    const std::vector<std::u16string_view> lines = SplitLineViews(text);
     if (lines.size() < 3)
         return std::nullopt;
     return WordBookSummary{HeaderOf(lines), static_cast<int>(lines.size()) - 3};
@@ -143,7 +127,7 @@ std::optional<WordEntry> ParseWordLine(std::u16string_view line, int trsMode) {
 
 WordBookContent ParseWordBook(std::string_view bytes, int trsMode) {
     const std::u16string text = DecodeWordBookText(bytes);
-    const std::vector<std::u16string_view> lines = LineViews(text);
+    const std::vector<std::u16string_view> lines = SplitLineViews(text);
     WordBookContent content;
     if (lines.size() < 3)
         return content;
@@ -229,11 +213,11 @@ std::filesystem::path FreeCopyPath(const std::filesystem::path& book) {
     std::filesystem::path copy = book;
     copy += ".bak";
     for (int n = 2; std::filesystem::exists(copy); ++n) {
+        // Appended piece by piece: GCC 12 at -O3 warns falsely on "." + string.
         copy = book;
-        // Appended piece by piece: GCC 12 at -O3 takes `"." + std::string`
-        // for an overlapping copy and the release build stops on it.
         copy += ".";
-        copy += std::to_string(n) + ".bak";
+        copy += std::to_string(n);
+        copy += ".bak";
     }
     return copy;
 }

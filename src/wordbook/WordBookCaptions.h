@@ -1,9 +1,32 @@
 #pragma once
 // Every text of the Word Book page and of the dialogs that change word books
 // and words, in both interface languages.
-#include "app/Captions.h"
+#include "lib/Caption.h"
+
+#include <string>
+#include <string_view>
 
 namespace miraku::caption {
+
+// Word Book page.
+inline constexpr Caption WordBookMenuLabel{u"単語帳メニュー", u"Word Book Menu"};
+inline constexpr Caption NewWBButton{u"新規作成", u"Create WB"};
+inline constexpr Caption DirectionFJ{u"越日", u"VIE-EN"};
+inline constexpr Caption DirectionJF{u"日越", u"EN-VIE"};
+inline constexpr Caption BookListColumns[5] = {{u"タイトル", u"Title"},
+                                               {u"ファイル名", u"Filename"},
+                                               {u"グループ", u"Group"},
+                                               {u"個数", u"Cnt"},
+                                               {u"QT", u"QT"}};
+inline constexpr Caption VietLanguageName{u"ベトナム語", u"Vietnamese"};
+inline constexpr Caption TransLanguageName{u"日本語", u"English"};
+/// Word-list columns 1-3 and 5; columns 0 and 4 carry the language names.
+inline constexpr Caption WordListNo{u"No", u"No"};
+inline constexpr Caption WordListIpa{u"発音記号", u"IPA"};
+inline constexpr Caption WordListKana{u"発音カナ", u"Pronunciation"};
+inline constexpr Caption WordListNote{u"備考", u"Note"};
+inline constexpr Caption FolderNames[3] = {
+    {u"会話", u"bookA"}, {u"文法", u"bookG"}, {u"語彙", u"bookS"}};
 
 // Word list and word-book list.
 inline constexpr Caption WordListQuestion{u"問題文", u"Question"};
@@ -90,3 +113,10 @@ inline constexpr Caption DelItem{u"■アイテム：", u"■Items: "};
 inline constexpr Caption DelButton{u"削除", u"Delete"};
 
 } // namespace miraku::caption
+
+namespace miraku {
+
+/// A folder button's text: a default English name is shown on two lines.
+std::u16string FolderButtonText(std::u16string_view displayName);
+
+} // namespace miraku

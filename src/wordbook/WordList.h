@@ -2,7 +2,7 @@
 // The rules behind the two lists of the Word Book page: what each word-list
 // column shows, row colours by training result, text and font fitting,
 // sorting, the word-book list of a folder, moving words and the status texts.
-#include "app/Captions.h"
+#include "lib/Caption.h"
 #include "wordbook/QuestionType.h"
 #include "wordbook/WordBook.h"
 

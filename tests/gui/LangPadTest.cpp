@@ -9,6 +9,8 @@
 #include "controls/ScriptButton.h"
 #include "input/ui/ULang_PAD.h"
 
+using namespace miraku;
+
 namespace {
 
 TScriptButton* Key(QWidget* pad, int index) {

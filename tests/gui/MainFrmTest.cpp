@@ -6,6 +6,7 @@
 #include "input/ui/ULang_PAD.h"
 #include "lib/Utf.h"
 #include "platform/fake/FakePlatform.h"
+#include "support/QtTestHelpers.h"
 #include "support/TempDir.h"
 
 #include <QAction>
@@ -22,6 +23,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -32,6 +34,7 @@
 #include <memory>
 
 using namespace miraku;
+using test::Find;
 namespace fs = std::filesystem;
 
 class MainFrmTest : public QObject {
@@ -43,15 +46,9 @@ class MainFrmTest : public QObject {
 
     std::unique_ptr<TMainFrm> start() {
         auto frm = std::make_unique<TMainFrm>(m_fake.platform(), m_folders);
-        frm->show();
-        QTest::qWait(10);
+        if (!test::ShowAndWait(frm.get()))
+            qWarning("main window not exposed");
         return frm;
-    }
-    template <class T> static T* find(QObject* root, const char* name) {
-        T* w = root->findChild<T*>(QString::fromLatin1(name));
-        if (!w)
-            qFatal("no widget %s", name);
-        return w;
     }
     std::string settingsText() const { return test::ReadBytes(m_folders.settingsFile()); }
 
@@ -66,10 +63,10 @@ private slots:
 
     void openOptionPanelsKeepTheirTextsApart() {
         auto frm = start();
-        auto* book = find<TCollapsePanel>(frm.get(), "WordBookPanel");
-        QVERIFY(!find<TCollapsePanel>(frm.get(), "ScreenPanel")->isCollapsed());
+        auto* book = Find<TCollapsePanel>(frm.get(), "WordBookPanel");
+        QVERIFY(!Find<TCollapsePanel>(frm.get(), "ScreenPanel")->isCollapsed());
         book->setCollapsed(false); // two open panels do not fit the default window
-        QTest::qWait(20);
+        test::RunPendingLayouts();
         QVERIFY(frm->height() <= 700);
         for (QWidget* w : book->body()->findChildren<QWidget*>()) {
             QVERIFY2(w->height() >= w->minimumSizeHint().height(),
@@ -84,7 +81,7 @@ private slots:
         QCOMPARE(frm->size(), size);
         QCOMPARE(frm->geometry().center(), screen.center());
         QCOMPARE(frm->windowTitle(), QStringLiteral("ミラクの手帳"));
-        QCOMPARE(find<QTabWidget>(frm.get(), "PageControl1")->currentIndex(), 1);
+        QCOMPARE(Find<QTabWidget>(frm.get(), "PageControl1")->currentIndex(), 1);
         QVERIFY(fs::exists(m_folders.system / "Leaf550.txt"));
         QCOMPARE(frm->statusBar()->findChild<QLabel*>("StatusSize")->text(),
                  QStringLiteral(" 幅, 高さ (740,%1)").arg(size.height()));
@@ -92,7 +89,7 @@ private slots:
 
     void f1WritesTheSettingsAndCloses() {
         auto frm = start();
-        find<QTabWidget>(frm.get(), "PageControl1")->setCurrentIndex(0);
+        Find<QTabWidget>(frm.get(), "PageControl1")->setCurrentIndex(0);
         QTest::keyClick(frm.get(), Qt::Key_F1);
         QVERIFY(!frm->isVisible());
         const std::string text = settingsText();
@@ -109,25 +106,25 @@ private slots:
         QCOMPARE(frm->geometry(), QRect(20, 30, 760, 580));
         QCOMPARE(frm->windowTitle(), QStringLiteral("MirakuPad"));
         QCOMPARE(frm->menuBar()->actions().front()->text(), QStringLiteral("File(&F)"));
-        QCOMPARE(find<QToolButton>(frm.get(), "ExitBtn")->text(), QStringLiteral("Exit\nF1"));
-        QCOMPARE(find<QTabWidget>(frm.get(), "PageControl1")->currentIndex(), 0);
-        QVERIFY(find<QLineEdit>(frm.get(), "Edit2")->isHidden());
-        QVERIFY(!find<QAction>(frm.get(), "DispPro")->isChecked());
+        QCOMPARE(Find<QToolButton>(frm.get(), "ExitBtn")->text(), QStringLiteral("Exit\nF1"));
+        QCOMPARE(Find<QTabWidget>(frm.get(), "PageControl1")->currentIndex(), 0);
+        QVERIFY(Find<QLineEdit>(frm.get(), "Edit2")->isHidden());
+        QVERIFY(!Find<QAction>(frm.get(), "DispPro")->isChecked());
         QCOMPARE(frm->settings().bookAname, std::u16string(u"bookA"));
-        QCOMPARE(find<QToolButton>(frm.get(), "FolderBtn0")->text(), QStringLiteral("book\nA"));
+        QCOMPARE(Find<QToolButton>(frm.get(), "FolderBtn0")->text(), QStringLiteral("book\nA"));
     }
 
     void classSelectionOkAppliesTheClassRoomAndFolder() {
         auto frm = start();
         QCOMPARE(frm->currentBookFolder(), m_folders.wordBookFolder(0, 2));
-        find<QToolButton>(frm.get(), "FolderBtn1")->click();
-        find<QRadioButton>(frm.get(), "ClassRadio3")->setChecked(true);
-        find<QPushButton>(frm.get(), "ClassOK")->click();
+        Find<QToolButton>(frm.get(), "FolderBtn1")->click();
+        Find<QRadioButton>(frm.get(), "ClassRadio3")->setChecked(true);
+        Find<QPushButton>(frm.get(), "ClassOK")->click();
         QCOMPARE(frm->currentBookFolder(), m_folders.wordBookFolder(3, 1));
         QCOMPARE(frm->settings().ClassRoom, 3);
-        QCOMPARE(find<TCollapsePanel>(frm.get(), "ClassPanel")->title(),
+        QCOMPARE(Find<TCollapsePanel>(frm.get(), "ClassPanel")->title(),
                  QStringLiteral("クラス選択：　クラス３"));
-        QVERIFY(find<TCollapsePanel>(frm.get(), "ClassPanel")->isCollapsed());
+        QVERIFY(Find<TCollapsePanel>(frm.get(), "ClassPanel")->isCollapsed());
     }
 
     void unknownFolderIndexLeavesNoFolderChosen() {
@@ -136,10 +133,10 @@ private slots:
         auto frm = start();
         QVERIFY(frm->currentBookFolder().empty());
         for (const char* name : {"FolderBtn0", "FolderBtn1", "FolderBtn2"})
-            QVERIFY(!find<QToolButton>(frm.get(), name)->isChecked());
+            QVERIFY(!Find<QToolButton>(frm.get(), name)->isChecked());
         QCOMPARE(frm->settings().ClassRoom, 0);
-        QCOMPARE(find<QToolButton>(frm.get(), "FolderBtn0")->text(), QStringLiteral("Hội thoại"));
-        QCOMPARE(find<QToolButton>(frm.get(), "FolderBtn1")->text(), QStringLiteral("文法"));
+        QCOMPARE(Find<QToolButton>(frm.get(), "FolderBtn0")->text(), QStringLiteral("Hội thoại"));
+        QCOMPARE(Find<QToolButton>(frm.get(), "FolderBtn1")->text(), QStringLiteral("文法"));
     }
 
     void defaultFolderNamesFollowTheLanguageCustomOnesStay() {
@@ -148,9 +145,9 @@ private slots:
                          "bookAname,\"会話\"\r\nbookGname,\"Ngữ pháp\"\r\n"
                          "bookSname,\"語彙\"\r\n");
         auto frm = start();
-        QCOMPARE(find<QToolButton>(frm.get(), "FolderBtn0")->text(), QStringLiteral("book\nA"));
-        QCOMPARE(find<QToolButton>(frm.get(), "FolderBtn1")->text(), QStringLiteral("Ngữ pháp"));
-        QCOMPARE(find<QToolButton>(frm.get(), "FolderBtn2")->text(), QStringLiteral("book\nS"));
+        QCOMPARE(Find<QToolButton>(frm.get(), "FolderBtn0")->text(), QStringLiteral("book\nA"));
+        QCOMPARE(Find<QToolButton>(frm.get(), "FolderBtn1")->text(), QStringLiteral("Ngữ pháp"));
+        QCOMPARE(Find<QToolButton>(frm.get(), "FolderBtn2")->text(), QStringLiteral("book\nS"));
     }
 
     void garbageSettingsStartOnStartValues() {
@@ -166,8 +163,8 @@ private slots:
 
     void f2ClearsBothAreasAndFocusesTheInput() {
         auto frm = start();
-        auto* memo = find<QPlainTextEdit>(frm.get(), "Memo1");
-        auto* edit2 = find<QLineEdit>(frm.get(), "Edit2");
+        auto* memo = Find<QPlainTextEdit>(frm.get(), "Memo1");
+        auto* edit2 = Find<QLineEdit>(frm.get(), "Edit2");
         memo->setPlainText(QStringLiteral("Việt"));
         edit2->setText(QStringLiteral("ヴィェッ"));
         edit2->setFocus();
@@ -179,8 +176,8 @@ private slots:
 
     void layoutFollowsTheFocusAndNumberMode() {
         auto frm = start();
-        auto* memo = find<QPlainTextEdit>(frm.get(), "Memo1");
-        auto* edit2 = find<QLineEdit>(frm.get(), "Edit2");
+        auto* memo = Find<QPlainTextEdit>(frm.get(), "Memo1");
+        auto* edit2 = Find<QLineEdit>(frm.get(), "Edit2");
         edit2->setFocus();
         memo->setFocus();
         QCOMPARE(m_fake.keyboard.active, std::u16string(u"vn"));
@@ -197,26 +194,26 @@ private slots:
 
     void cutAndCopyFollowTheInputSelectionOnly() {
         auto frm = start();
-        auto* memo = find<QPlainTextEdit>(frm.get(), "Memo1");
-        auto* edit2 = find<QLineEdit>(frm.get(), "Edit2");
+        auto* memo = Find<QPlainTextEdit>(frm.get(), "Memo1");
+        auto* edit2 = Find<QLineEdit>(frm.get(), "Edit2");
         edit2->setText(QStringLiteral("abc"));
         edit2->selectAll();
-        QMenu* edit = find<QMenu>(frm.get(), "Edit1");
+        QMenu* edit = Find<QMenu>(frm.get(), "Edit1");
         QMetaObject::invokeMethod(edit, "aboutToShow");
-        QVERIFY(!find<QAction>(frm.get(), "EditCut1")->isEnabled());
-        QVERIFY(!find<QAction>(frm.get(), "EditCopy1")->isEnabled());
+        QVERIFY(!Find<QAction>(frm.get(), "EditCut1")->isEnabled());
+        QVERIFY(!Find<QAction>(frm.get(), "EditCopy1")->isEnabled());
         memo->setPlainText(QStringLiteral("xin chào"));
         memo->selectAll();
         QMetaObject::invokeMethod(edit, "aboutToShow");
-        QVERIFY(find<QAction>(frm.get(), "EditCut1")->isEnabled());
+        QVERIFY(Find<QAction>(frm.get(), "EditCut1")->isEnabled());
     }
 
     void helpOpensTheDocumentOnlyWhenPresent() {
         auto frm = start();
-        find<QAction>(frm.get(), "HelpContents1")->trigger();
+        Find<QAction>(frm.get(), "HelpContents1")->trigger();
         QVERIFY(m_fake.shell.opened.empty());
         test::WriteBytes(m_folders.helpDocument(), "%PDF-1.4");
-        find<QAction>(frm.get(), "HelpContents1")->trigger();
+        Find<QAction>(frm.get(), "HelpContents1")->trigger();
         QCOMPARE(m_fake.shell.opened.size(), size_t(1));
         QCOMPARE(m_fake.dialogs.shown.size(), size_t(1)); // only the missing document was told
     }
@@ -227,16 +224,16 @@ private slots:
         auto frm = start();
         m_fake.shell.hasViewer = false;
         test::WriteBytes(m_folders.helpDocument(), "%PDF-1.4");
-        find<QAction>(frm.get(), "HelpContents1")->trigger();
+        Find<QAction>(frm.get(), "HelpContents1")->trigger();
         QCOMPARE(m_fake.dialogs.shown.size(), size_t(1));
         QVERIFY(m_fake.dialogs.shown[0].text.starts_with(u"ヘルプファイルが見つかりません"));
         test::WriteBytes(m_folders.help / "MirakuHelp.html",
                          "<html><body><h1>MirakuPad</h1></body></html>");
-        find<QAction>(frm.get(), "HelpContents1")->trigger();
+        Find<QAction>(frm.get(), "HelpContents1")->trigger();
         auto* help = frm->findChild<QDialog*>(QStringLiteral("HelpFrm"));
         QVERIFY(help);
         QTRY_VERIFY(help->isVisible());
-        QVERIFY(find<QTextBrowser>(help, "HelpText")
+        QVERIFY(Find<QTextBrowser>(help, "HelpText")
                     ->toPlainText()
                     .contains(QStringLiteral("MirakuPad")));
     }
@@ -262,8 +259,8 @@ private slots:
 
     void f7ShowsTheReadingByTheKanaButton() {
         auto frm = start();
-        auto* memo = find<QPlainTextEdit>(frm.get(), "Memo1");
-        auto* edit2 = find<QLineEdit>(frm.get(), "Edit2");
+        auto* memo = Find<QPlainTextEdit>(frm.get(), "Memo1");
+        auto* edit2 = Find<QLineEdit>(frm.get(), "Edit2");
         const auto f7 = [&](const QString& text) {
             memo->setPlainText(text);
             QTest::keyClick(frm.get(), Qt::Key_F7);
@@ -273,7 +270,7 @@ private slots:
         QCOMPARE(f7(QStringLiteral("!!!")), QStringLiteral("シン チャオ↘")); // nothing to read
         QCOMPARE(f7(QStringLiteral("! ?")), QString());                      // reads as blank
 
-        auto* kana = find<QToolButton>(frm.get(), "SpeedButton8");
+        auto* kana = Find<QToolButton>(frm.get(), "SpeedButton8");
         QVERIFY(kana->isChecked());
         edit2->setText(QStringLiteral("x"));
         kana->click();
@@ -281,9 +278,9 @@ private slots:
         QVERIFY(!frm->settings().KanaFlg);
         QCOMPARE(f7(QStringLiteral("Xin chào")), QStringLiteral("sin ca\u0300w"));
 
-        find<QAction>(frm.get(), "DispPro")->trigger(); // hidden area still receives
+        Find<QAction>(frm.get(), "DispPro")->trigger(); // hidden area still receives
         QCOMPARE(f7(QStringLiteral("ba")), QStringLiteral("baː"));
-        find<QAction>(frm.get(), "DispPro")->trigger();
+        Find<QAction>(frm.get(), "DispPro")->trigger();
         edit2->resize(40, edit2->height()); // far too narrow: the reading shows from its start
         f7(QStringLiteral("Xin chào các bạn"));
         QCOMPARE(edit2->cursorPosition(), 0);
@@ -291,12 +288,12 @@ private slots:
 
     void codeCheckersListTheInputCodes() {
         auto frm = start();
-        auto* memo = find<QPlainTextEdit>(frm.get(), "Memo1");
-        find<QAction>(frm.get(), "CodeChecker16")->trigger();
+        auto* memo = Find<QPlainTextEdit>(frm.get(), "Memo1");
+        Find<QAction>(frm.get(), "CodeChecker16")->trigger();
         QVERIFY(m_fake.dialogs.shown.empty()); // an empty input shows nothing
         memo->setPlainText(QStringLiteral("Việt"));
-        find<QAction>(frm.get(), "CodeChecker16")->trigger();
-        find<QAction>(frm.get(), "CodeChecker10")->trigger();
+        Find<QAction>(frm.get(), "CodeChecker16")->trigger();
+        Find<QAction>(frm.get(), "CodeChecker10")->trigger();
         QCOMPARE(m_fake.dialogs.shown.size(), size_t(2));
         QCOMPARE(m_fake.dialogs.shown[0].text,
                  std::u16string(u"文字数： 4\rコード： /0056/0069/1EC7/0074"));
@@ -307,45 +304,45 @@ private slots:
 
     void phoneticOptionsSteerTheNextReading() {
         auto frm = start();
-        find<QCheckBox>(frm.get(), "SouthCheck")->setChecked(true);
-        find<QRadioButton>(frm.get(), "SvRadio_j")->setChecked(true);
-        find<QCheckBox>(frm.get(), "PhoneticFullCheck")->setChecked(true);
-        find<QPushButton>(frm.get(), "Button4")->click();
+        Find<QCheckBox>(frm.get(), "SouthCheck")->setChecked(true);
+        Find<QRadioButton>(frm.get(), "SvRadio_j")->setChecked(true);
+        Find<QCheckBox>(frm.get(), "PhoneticFullCheck")->setChecked(true);
+        Find<QPushButton>(frm.get(), "Button4")->click();
         QVERIFY(frm->settings().NambuFlg);
         QCOMPARE(frm->settings().svIndex, 0);
         QVERIFY(frm->settings().IPAFullFlg);
-        auto* phon = find<QToolButton>(frm.get(), "PhonBtn");
+        auto* phon = Find<QToolButton>(frm.get(), "PhonBtn");
         QCOMPARE(phon->palette().color(QPalette::ButtonText), QColor(Qt::red));
-        QCOMPARE(phon->font(), find<QToolButton>(frm.get(), "ExitBtn")->font());
-        QVERIFY(find<TCollapsePanel>(frm.get(), "PhoneticPanel")->isCollapsed());
-        auto* memo = find<QPlainTextEdit>(frm.get(), "Memo1");
+        QCOMPARE(phon->font(), Find<QToolButton>(frm.get(), "ExitBtn")->font());
+        QVERIFY(Find<TCollapsePanel>(frm.get(), "PhoneticPanel")->isCollapsed());
+        auto* memo = Find<QPlainTextEdit>(frm.get(), "Memo1");
         memo->setPlainText(QStringLiteral("Tiếng Việt"));
-        find<QRadioButton>(frm.get(), "SvRadio_v")->setChecked(true);
-        find<QPushButton>(frm.get(), "Button4")->click();
+        Find<QRadioButton>(frm.get(), "SvRadio_v")->setChecked(true);
+        Find<QPushButton>(frm.get(), "Button4")->click();
         QTest::keyClick(frm.get(), Qt::Key_F7);
-        QCOMPARE(find<QLineEdit>(frm.get(), "Edit2")->text(),
+        QCOMPARE(Find<QLineEdit>(frm.get(), "Edit2")->text(),
                  QStringLiteral("ティング↗ ヴィック・"));
     }
 
     void padButtonSlidesThePanelOpenAndClosed() {
         auto frm = start();
-        auto* panel = find<QWidget>(frm.get(), "PadPanel");
-        find<QPushButton>(frm.get(), "PadButton")->click();
+        auto* panel = Find<QWidget>(frm.get(), "PadPanel");
+        Find<QPushButton>(frm.get(), "PadButton")->click();
         QTRY_VERIFY(frm->padPanelOpen());
         QCOMPARE(panel->height(), frm->height() < 640 ? 150 : 170);
-        QCOMPARE(find<QTabWidget>(frm.get(), "PadPages")->currentIndex(), 1);
-        QVERIFY(find<QPushButton>(frm.get(), "PadButton")->isChecked());
-        find<QPushButton>(frm.get(), "PadButton")->click();
+        QCOMPARE(Find<QTabWidget>(frm.get(), "PadPages")->currentIndex(), 1);
+        QVERIFY(Find<QPushButton>(frm.get(), "PadButton")->isChecked());
+        Find<QPushButton>(frm.get(), "PadButton")->click();
         QTRY_VERIFY(!frm->padPanelOpen());
-        QVERIFY(!find<QPushButton>(frm.get(), "PadButton")->isChecked());
+        QVERIFY(!Find<QPushButton>(frm.get(), "PadButton")->isChecked());
         QVERIFY(panel->isHidden());
     }
 
     void typingPadAndSpaceButtonTypeIntoTheInput() {
         auto frm = start();
-        find<QTabWidget>(frm.get(), "PageControl1")->setCurrentIndex(0);
-        auto* memo = find<QPlainTextEdit>(frm.get(), "Memo1");
-        auto* tabs = find<QTabWidget>(frm.get(), "TypingLangTabs");
+        Find<QTabWidget>(frm.get(), "PageControl1")->setCurrentIndex(0);
+        auto* memo = Find<QPlainTextEdit>(frm.get(), "Memo1");
+        auto* tabs = Find<QTabWidget>(frm.get(), "TypingLangTabs");
         QWidget* lowerPage = tabs->widget(0);
         auto* space = lowerPage->findChild<QPushButton*>("SpaceBtn");
         QVERIFY(space->isVisible());
@@ -387,8 +384,8 @@ private slots:
                                          "MainHeight,900\r\nFirstWbFlg,0\r\n"}) {
             test::WriteBytes(m_folders.settingsFile(), settings);
             auto frm = start();
-            find<QTabWidget>(frm.get(), "PageControl1")->setCurrentIndex(0);
-            auto* tabs = find<QTabWidget>(frm.get(), "TypingLangTabs");
+            Find<QTabWidget>(frm.get(), "PageControl1")->setCurrentIndex(0);
+            auto* tabs = Find<QTabWidget>(frm.get(), "TypingLangTabs");
             QWidget* lower = tabs->widget(0);
             QWidget* upper = tabs->widget(1);
             QTRY_VERIFY(lower->isVisible());
@@ -408,47 +405,72 @@ private slots:
 
     void fontBoxesSetTheInputFont() {
         auto frm = start();
-        auto* size = find<QComboBox>(frm.get(), "FontSizeBox");
+        auto* size = Find<QComboBox>(frm.get(), "FontSizeBox");
         size->setCurrentText(QStringLiteral("24"));
         emit size->textActivated(QStringLiteral("24"));
         QCOMPARE(frm->settings().MainFontSize, 24);
-        QCOMPARE(find<QPlainTextEdit>(frm.get(), "Memo1")->font().pointSize(), 24);
+        QCOMPARE(Find<QPlainTextEdit>(frm.get(), "Memo1")->font().pointSize(), 24);
         emit size->textActivated(QStringLiteral("huge"));
         QCOMPARE(frm->settings().MainFontSize, 24);
         QCOMPARE(size->currentText(), QStringLiteral("24"));
     }
 
+    void changedSettingsTakeEffectThroughOneApply() {
+        // What a settings dialog does: edit a copy, put it in, apply it.
+        auto frm = start();
+        Settings copy = frm->settings();
+        copy.AutoPasteFlg = !copy.AutoPasteFlg;
+        copy.SlowPasteFlg = true;
+        copy.NambuFlg = true;
+        copy.svIndex = 0;
+        copy.ProVisibleFlg = false;
+        copy.EiwaFlg = !copy.EiwaFlg;
+        copy.MainFontSize = 25;
+        frm->settings() = copy;
+        frm->applySettings();
+        QCOMPARE(Find<QCheckBox>(frm.get(), "AutoPasteCheck")->isChecked(), copy.AutoPasteFlg);
+        QVERIFY(Find<QCheckBox>(frm.get(), "SlowPasteCheck")->isChecked());
+        QVERIFY(Find<QCheckBox>(frm.get(), "SouthCheck")->isChecked());
+        QVERIFY(Find<QRadioButton>(frm.get(), "SvRadio_j")->isChecked());
+        QCOMPARE(Find<QToolButton>(frm.get(), "PhonBtn")->palette().color(QPalette::ButtonText),
+                 QColor(Qt::red));
+        QVERIFY(Find<QLineEdit>(frm.get(), "Edit2")->isHidden());
+        QCOMPARE(Find<QRadioButton>(frm.get(), "DirectionFJ")->isChecked(), copy.EiwaFlg);
+        QCOMPARE(Find<QPlainTextEdit>(frm.get(), "Memo1")->font().pointSize(), 25);
+        QVERIFY(frm->settings() == copy); // applying changes no option
+    }
+
     void languageStepRecaptionsAndEmptiesTheAreas() {
         auto frm = start();
-        find<QPlainTextEdit>(frm.get(), "Memo1")->setPlainText(QStringLiteral("abc"));
-        find<QLineEdit>(frm.get(), "Edit2")->setText(QStringLiteral("abc"));
-        find<TCollapsePanel>(frm.get(), "TransferPanel")->setCollapsed(false);
+        Find<QPlainTextEdit>(frm.get(), "Memo1")->setPlainText(QStringLiteral("abc"));
+        Find<QLineEdit>(frm.get(), "Edit2")->setText(QStringLiteral("abc"));
+        Find<TCollapsePanel>(frm.get(), "TransferPanel")->setCollapsed(false);
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"),
                  QStringLiteral("キャンセル"));
         frm->settings().JpLocalFlg = false;
         frm->applyLanguage();
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
-        QVERIFY(find<QPlainTextEdit>(frm.get(), "Memo1")->toPlainText().isEmpty());
-        QVERIFY(find<QLineEdit>(frm.get(), "Edit2")->text().isEmpty());
-        QVERIFY(find<TCollapsePanel>(frm.get(), "TransferPanel")->isCollapsed());
-        QCOMPARE(find<TCollapsePanel>(frm.get(), "TransferPanel")->title(),
+        QVERIFY(Find<QPlainTextEdit>(frm.get(), "Memo1")->toPlainText().isEmpty());
+        QVERIFY(Find<QLineEdit>(frm.get(), "Edit2")->text().isEmpty());
+        QVERIFY(Find<TCollapsePanel>(frm.get(), "TransferPanel")->isCollapsed());
+        QCOMPARE(Find<TCollapsePanel>(frm.get(), "TransferPanel")->title(),
                  QStringLiteral("Transfer Option"));
-        QCOMPARE(find<QToolButton>(frm.get(), "PhonBtn")->text(), QStringLiteral("Việt\nF7"));
-        QCOMPARE(find<QTabWidget>(frm.get(), "PageControl1")->tabText(2),
+        QCOMPARE(Find<QToolButton>(frm.get(), "PhonBtn")->text(), QStringLiteral("Việt\nF7"));
+        QCOMPARE(Find<QTabWidget>(frm.get(), "PageControl1")->tabText(2),
                  QStringLiteral("Training"));
-        QCOMPARE(find<QAction>(frm.get(), "IPA16NCR1")->text(),
+        QCOMPARE(Find<QAction>(frm.get(), "IPA16NCR1")->text(),
                  QStringLiteral("16 Numeric Character Reference(NCR)  Phonetic Symbol"));
         QCOMPARE(frm->settings().bookGname, std::u16string(u"bookG"));
-        QCOMPARE(find<QToolButton>(frm.get(), "FolderBtn2")->text(), QStringLiteral("book\nS"));
-        QVERIFY(find<QPlainTextEdit>(frm.get(), "HintMemo")->toPlainText().startsWith("★Hint 1:"));
+        QCOMPARE(Find<QToolButton>(frm.get(), "FolderBtn2")->text(), QStringLiteral("book\nS"));
+        QVERIFY(Find<QPlainTextEdit>(frm.get(), "HintMemo")->toPlainText().startsWith("★Hint 1:"));
         // Screen readers find the areas and controls by names in the language.
-        QCOMPARE(find<QPlainTextEdit>(frm.get(), "Memo1")->accessibleName(),
+        QCOMPARE(Find<QPlainTextEdit>(frm.get(), "Memo1")->accessibleName(),
                  QStringLiteral("Input area"));
-        QCOMPARE(find<QToolButton>(frm.get(), "ExitBtn")->accessibleName(),
+        QCOMPARE(Find<QToolButton>(frm.get(), "ExitBtn")->accessibleName(),
                  QStringLiteral("Exit F1"));
-        QCOMPARE(find<QCheckBox>(frm.get(), "SlowPasteCheck")->accessibleName(),
+        QCOMPARE(Find<QCheckBox>(frm.get(), "SlowPasteCheck")->accessibleName(),
                  QStringLiteral("Slow Paste"));
-        QCOMPARE(find<QRadioButton>(frm.get(), "MemoriseRadio2")->accessibleName(),
+        QCOMPARE(Find<QRadioButton>(frm.get(), "MemoriseRadio2")->accessibleName(),
                  QStringLiteral("Accumulate"));
     }
 
@@ -466,11 +488,11 @@ private slots:
                                      std::to_string(size.width()) + "\r\nMainHeight," +
                                      std::to_string(size.height()) + "\r\n");
                 auto frm = start();
-                find<QPlainTextEdit>(frm.get(), "Memo1")->setPlainText(QStringLiteral("Xin chào"));
+                Find<QPlainTextEdit>(frm.get(), "Memo1")->setPlainText(QStringLiteral("Xin chào"));
                 QTest::keyClick(frm.get(), Qt::Key_F7);
-                find<QPushButton>(frm.get(), "PadButton")->click();
+                Find<QPushButton>(frm.get(), "PadButton")->click();
                 QTRY_VERIFY(frm->padPanelOpen());
-                QTest::qWait(50);
+                test::RunPendingLayouts();
                 const QString name = QStringLiteral("%1/main-%2-%3x%4.png")
                                          .arg(folder, jp ? "ja" : "en")
                                          .arg(size.width())
@@ -495,8 +517,9 @@ private slots:
         auto frm = start();
         TWordBookPage* page = frm->wordBookPage();
         QVERIFY(page->SelectBookByFile(u"two.utx", true));
+        QSignalSpy looked(Find<QTimer>(frm.get(), "CallTimer"), &QTimer::timeout);
         frm->startWordCall(3, 1);
-        QTest::qWait(250);
+        QTRY_VERIFY(looked.count() >= 2);
         QVERIFY(!page->selectedRow()); // still the wrong book
         QString edited;                // the call opens the word in the modify dialog: close it
         QTimer closer;
@@ -511,15 +534,15 @@ private slots:
         QVERIFY(page->SelectBookByFile(u"three.utx", true));
         QTRY_COMPARE(edited, QStringLiteral("単語編集"));
         QCOMPARE(page->selectedRow(), std::optional<int>(1));
-        QVERIFY(!find<QTimer>(frm.get(), "CallTimer")->isActive());
+        QVERIFY(!Find<QTimer>(frm.get(), "CallTimer")->isActive());
     }
 
     void transferOptionBoxesSetTheirOptionsAtOnce() {
         auto frm = start();
-        find<TCollapsePanel>(frm.get(), "TransferPanel")->setCollapsed(false);
-        find<QCheckBox>(frm.get(), "SlowPasteCheck")->click();
-        find<QCheckBox>(frm.get(), "TransClearCheck")->click();
-        find<QCheckBox>(frm.get(), "AutoPasteCheck")->click();
+        Find<TCollapsePanel>(frm.get(), "TransferPanel")->setCollapsed(false);
+        Find<QCheckBox>(frm.get(), "SlowPasteCheck")->click();
+        Find<QCheckBox>(frm.get(), "TransClearCheck")->click();
+        Find<QCheckBox>(frm.get(), "AutoPasteCheck")->click();
         QVERIFY(frm->settings().SlowPasteFlg);
         QVERIFY(frm->settings().TransClearFlg);
         QVERIFY(!frm->settings().AutoPasteFlg);
@@ -536,16 +559,16 @@ private slots:
                                                           u"\"w\",\"\",\"\",\"m\",\"\",\"o\"\r\n"));
         auto frm = start();
         QVERIFY(frm->wordBookPage()->SelectBookByFile(u"marks.utx", true));
-        find<TCollapsePanel>(frm.get(), "TrainingPanel")->setCollapsed(false);
-        find<QRadioButton>(frm.get(), "MemoriseRadio2")->setChecked(true);
+        Find<TCollapsePanel>(frm.get(), "TrainingPanel")->setCollapsed(false);
+        Find<QRadioButton>(frm.get(), "MemoriseRadio2")->setChecked(true);
         QCOMPARE(frm->settings().TRSmode, 1); // the radio buttons alone change nothing
-        find<QPushButton>(frm.get(), "Button3")->click();
+        Find<QPushButton>(frm.get(), "Button3")->click();
         QCOMPARE(frm->settings().TRSmode, 2);
-        QVERIFY(find<TCollapsePanel>(frm.get(), "TrainingPanel")->isCollapsed());
+        QVERIFY(Find<TCollapsePanel>(frm.get(), "TrainingPanel")->isCollapsed());
         QVERIFY(test::ReadBytes(file).find(EncodeUtf16Le(u",\"o\"")) != std::string::npos);
 
-        find<QRadioButton>(frm.get(), "MemoriseRadio0")->setChecked(true);
-        find<QPushButton>(frm.get(), "Button3")->click();
+        Find<QRadioButton>(frm.get(), "MemoriseRadio0")->setChecked(true);
+        Find<QPushButton>(frm.get(), "Button3")->click();
         QCOMPARE(frm->settings().TRSmode, 0);
         // Without memorisation the open book keeps no result marks.
         QVERIFY(test::ReadBytes(file).find(EncodeUtf16Le(u",\"o\"")) == std::string::npos);
@@ -557,9 +580,9 @@ private slots:
                                                    "MainHeight,570\r\n");
         auto frm = start();
         for (const char* name : {"ClassPanel", "WordBookPanel"})
-            find<TCollapsePanel>(frm.get(), name)->setCollapsed(false);
-        QTest::qWait(20);
-        auto* column = find<QScrollArea>(frm.get(), "OptionScroller");
+            Find<TCollapsePanel>(frm.get(), name)->setCollapsed(false);
+        test::RunPendingLayouts();
+        auto* column = Find<QScrollArea>(frm.get(), "OptionScroller");
         for (QAbstractButton* box : column->findChildren<QAbstractButton*>()) {
             if (box->isVisible() &&
                 (qobject_cast<QCheckBox*>(box) || qobject_cast<QRadioButton*>(box)))
@@ -567,18 +590,18 @@ private slots:
         }
         QVERIFY(column->verticalScrollBar()->maximum() > 0);
         column->verticalScrollBar()->setValue(column->verticalScrollBar()->maximum());
-        find<QPushButton>(frm.get(), "ClassOK")->click(); // back to the top
+        Find<QPushButton>(frm.get(), "ClassOK")->click(); // back to the top
         QCOMPARE(column->verticalScrollBar()->value(), 0);
     }
 
     void shiftSwitchesThePadPanelOnTheWordBookPage() {
         auto frm = start();
-        QCOMPARE(find<QTabWidget>(frm.get(), "PageControl1")->currentIndex(), 1);
-        auto* memo = find<QPlainTextEdit>(frm.get(), "Memo1");
+        QCOMPARE(Find<QTabWidget>(frm.get(), "PageControl1")->currentIndex(), 1);
+        auto* memo = Find<QPlainTextEdit>(frm.get(), "Memo1");
         memo->setFocus();
-        find<QPushButton>(frm.get(), "PadButton")->click();
+        Find<QPushButton>(frm.get(), "PadButton")->click();
         QTRY_VERIFY(frm->padPanelOpen());
-        auto* tabs = find<QTabWidget>(frm.get(), "PanelLangTabs");
+        auto* tabs = Find<QTabWidget>(frm.get(), "PanelLangTabs");
         QCOMPARE(tabs->currentIndex(), 0);
         QTest::keyPress(memo, Qt::Key_Shift, Qt::ShiftModifier);
         QCOMPARE(tabs->currentIndex(), 1);
@@ -606,7 +629,7 @@ private slots:
             name = d->findChild<QLabel*>("NameLabel")->text();
             d->findChild<QPushButton*>("CloseBtn")->click();
         });
-        find<QAction>(frm.get(), "VersionInfo1")->trigger();
+        Find<QAction>(frm.get(), "VersionInfo1")->trigger();
         QCOMPARE(title, QStringLiteral("Version Information"));
         QCOMPARE(size, QSize(480, 320));
         QVERIFY(!resizable);
@@ -621,12 +644,12 @@ private slots:
                                  "\r\nPCon1Height,300\r\nMainLeft,10\r\nMainTop,10\r\n"
                                  "MainWidth,740\r\nMainHeight,700\r\n");
             auto frm = start();
-            auto* pages = find<QTabWidget>(frm.get(), "PageControl1");
+            auto* pages = Find<QTabWidget>(frm.get(), "PageControl1");
             QCOMPARE(pages->height(), 300);
             frm->resize(740, 760); // under stretch: the word list takes the new height
-            QTest::qWait(10);
-            QCOMPARE(pages->height(), *stretch == '1' ? 360 : 300);
-            find<QPushButton>(frm.get(), "ResetUnderBtn")->click();
+            test::RunPendingLayouts();
+            QTRY_COMPARE(pages->height(), *stretch == '1' ? 360 : 300);
+            Find<QPushButton>(frm.get(), "ResetUnderBtn")->click();
             QCOMPARE(pages->height(), 256);
             frm->close();
             QVERIFY(settingsText().find("\r\nPCon1Height,256\r\n") != std::string::npos);
@@ -635,22 +658,22 @@ private slots:
 
     void trainingPageDisablesSearchAndPadButtons() {
         auto frm = start();
-        auto* pages = find<QTabWidget>(frm.get(), "PageControl1");
+        auto* pages = Find<QTabWidget>(frm.get(), "PageControl1");
         pages->setCurrentIndex(2);
-        QVERIFY(!find<QAction>(frm.get(), "SachWord")->isEnabled());
-        QVERIFY(!find<QToolButton>(frm.get(), "SachBtn")->isEnabled());
-        QVERIFY(!find<QPushButton>(frm.get(), "PadButton")->isEnabled());
+        QVERIFY(!Find<QAction>(frm.get(), "SachWord")->isEnabled());
+        QVERIFY(!Find<QToolButton>(frm.get(), "SachBtn")->isEnabled());
+        QVERIFY(!Find<QPushButton>(frm.get(), "PadButton")->isEnabled());
         pages->setCurrentIndex(0);
-        QVERIFY(find<QToolButton>(frm.get(), "SachBtn")->isEnabled());
-        QVERIFY(find<QPushButton>(frm.get(), "PadButton")->isEnabled());
+        QVERIFY(Find<QToolButton>(frm.get(), "SachBtn")->isEnabled());
+        QVERIFY(Find<QPushButton>(frm.get(), "PadButton")->isEnabled());
     }
 
     void displayMenuTogglesTheOneLineArea() {
         auto frm = start();
-        auto* dispPro = find<QAction>(frm.get(), "DispPro");
+        auto* dispPro = Find<QAction>(frm.get(), "DispPro");
         QVERIFY(dispPro->isChecked());
         dispPro->trigger();
-        QVERIFY(find<QLineEdit>(frm.get(), "Edit2")->isHidden());
+        QVERIFY(Find<QLineEdit>(frm.get(), "Edit2")->isHidden());
         QVERIFY(!dispPro->isChecked());
         QVERIFY(!frm->settings().ProVisibleFlg);
     }

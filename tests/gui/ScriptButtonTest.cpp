@@ -7,6 +7,8 @@
 
 #include "controls/ScriptButton.h"
 
+using namespace miraku;
+
 namespace {
 
 const QColor kWhite(255, 255, 255);

@@ -7,6 +7,7 @@
 #include "input/ui/ULang_PAD.h"
 #include "lib/Utf.h"
 #include "platform/fake/FakePlatform.h"
+#include "support/QtTestHelpers.h"
 #include "support/TempDir.h"
 #include "wordbook/ui/UDelFrm.h"
 #include "wordbook/ui/UMoveFrm.h"
@@ -41,39 +42,8 @@ std::string BookFile(std::u16string_view text) {
     return "\xFF\xFE" + EncodeUtf16Le(text);
 }
 
-template <class T> T* Find(QObject* root, const char* name) {
-    T* w = root->findChild<T*>(QString::fromLatin1(name));
-    if (!w)
-        qFatal("no widget %s", name);
-    return w;
-}
-
-/// Runs `drive` on the dialog of type D as soon as it shows (modally); the
-/// dialog is closed afterwards if `drive` left it open, so a failed check
-/// never blocks the test.
-template <class D> void WhenShown(std::function<void(D*)> drive) {
-    auto* timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, drive] {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            auto* dialog = qobject_cast<D*>(w);
-            if (!dialog || !dialog->isVisible())
-                continue;
-            timer->stop();
-            timer->deleteLater();
-            // Offscreen windows become active only when asked to.
-            dialog->activateWindow();
-            QApplication::setActiveWindow(dialog);
-            if (!QTest::qWaitForWindowActive(dialog))
-                qWarning("dialog did not become active");
-            drive(dialog);
-            if (dialog->isVisible())
-                dialog->reject();
-            return;
-        }
-    });
-    timer->start();
-}
+using test::Find;
+using test::WhenShown;
 
 } // namespace
 
@@ -96,8 +66,7 @@ class WordBookPageTest : public QObject {
         if (!settings.empty())
             test::WriteBytes(m_folders.settingsFile(), settings);
         m_frm = std::make_unique<TMainFrm>(m_fake.platform(), m_folders);
-        m_frm->show();
-        QTest::qWait(10);
+        QVERIFY(test::ShowAndWait(m_frm.get()));
     }
     /// Clicks the word-book row of that file and waits until it is open.
     void openBook(const std::u16string& file) {
@@ -140,7 +109,6 @@ private slots:
         SetUpFolders(m_folders, [](const std::u16string&) {});
         for (const auto& entry : fs::directory_iterator(folder()))
             fs::remove(entry.path()); // start from an empty folder
-        TRegFrm::forgetGeometry();
     }
     void cleanup() {
         m_frm.reset();
@@ -368,7 +336,7 @@ void WordBookPageTest::resultColoursFollowTheMark() {
     start();
     openBook(u"marks.utx");
     wordList()->clearSelection();
-    QTest::qWait(20);
+    QTRY_VERIFY(!wordList()->selectionModel()->hasSelection());
     const QImage image = wordList()->viewport()->grab().toImage();
     const int x = wordList()->columnViewportPosition(2) + wordList()->columnWidth(2) - 6;
     const QColor expected[] = {QColor(255, 250, 240), QColor(175, 238, 238), QColor(255, 252, 246),
@@ -426,7 +394,7 @@ void WordBookPageTest::registrationValidatesAndPrefills() {
     QVERIFY(Find<QPlainTextEdit>(m_frm.get(), "Memo1")->toPlainText().isEmpty());
     QVERIFY(Find<QLineEdit>(m_frm.get(), "Edit2")->text().isEmpty());
     // The geometry is remembered for the next opening.
-    const QRect remembered = TRegFrm::rememberedGeometry();
+    const QRect remembered = m_frm->wordBookPage()->dialogMemory().regGeometry;
     QCOMPARE(remembered.size(), QSize(700, 600));
     WhenShown<TRegFrm>([remembered](TRegFrm* d) {
         QCOMPARE(d->geometry(), remembered);
@@ -882,7 +850,7 @@ void WordBookPageTest::sampleBookScreenshots() {
         openBook(u"Basic_Words.utx");
         QVERIFY(wordList()->model()->rowCount() > 0);
         selectWord(1);
-        QTest::qWait(50);
+        QTRY_VERIFY(page()->selectedRow() == 1);
         const QImage page = Find<QWidget>(m_frm.get(), "WordBookPage")->grab().toImage();
         QVERIFY(!page.isNull());
         if (shots) {
@@ -891,7 +859,7 @@ void WordBookPageTest::sampleBookScreenshots() {
             m_frm->grab().save(dir +
                                QStringLiteral("/mainwindow-%1.png").arg(QLatin1String(language)));
             WhenShown<TRegFrm>([dir, language](TRegFrm* d) {
-                QTest::qWait(30);
+                test::RunPendingLayouts();
                 d->grab().save(dir + QStringLiteral("/regfrm-%1.png").arg(QLatin1String(language)));
             });
             action("ModWord")->trigger();

@@ -55,8 +55,7 @@ ScopedEnv::~ScopedEnv() {
 }
 
 TempProfile::TempProfile()
-    : m_home("HOME", m_root.path().string()),
-      m_appData("APPDATA", (m_root / "appdata").string()),
+    : m_home("HOME", m_root.path().string()), m_appData("APPDATA", (m_root / "appdata").string()),
       m_programFiles("PROGRAMFILES", (m_root / "programfiles").string()),
       m_config("XDG_CONFIG_HOME", (m_root / "config").string()),
       m_docs("XDG_DOCUMENTS_DIR", (m_root / "Documents").string()),

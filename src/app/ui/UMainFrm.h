@@ -1,10 +1,14 @@
 #pragma once
-// The main window: the hub of every command, owner of the settings and of the
-// two text areas the user types into.
-#include "app/Captions.h"
+// The main window: the hub that owns the settings and the two text areas the
+// user types into, and wires the parts together (toolbar, transfer bar, option
+// column, pad panel, pages, status bar). Each part sees the window only through
+// the options it owns and a narrow host interface.
 #include "app/DataFolders.h"
 #include "app/Settings.h"
+#include "app/ui/EditorArea.h"
+#include "controls/CaptionList.h"
 #include "input/PhoneticData.h"
+#include "platform/KeyboardLayouts.h"
 #include "platform/Platform.h"
 #include "transfer/CodeChecker.h"
 #include "wordbook/ui/UWordBookPage.h"
@@ -13,33 +17,32 @@
 #include <QMainWindow>
 #include <functional>
 #include <memory>
-#include <vector>
 
 class QAction;
-class QButtonGroup;
-class QCheckBox;
 class QComboBox;
 class QFontComboBox;
 class QLabel;
 class QLineEdit;
-class QMenu;
 class QPlainTextEdit;
-class QPushButton;
-class QRadioButton;
-class QScrollArea;
 class QSplitter;
 class QTabWidget;
-class QTableView;
 class QTextEdit;
 class QTimer;
 class QTranslator;
 class QToolButton;
 
-class TLang_Tabs;
-
 namespace miraku {
 
-class TCollapsePanel;
+class TOptionColumn;
+class TPadPanel;
+class TTrainingPage;
+class TTransferBar;
+class TTransferController;
+class TTypingPage;
+class TWordCall;
+
+/// The pages of the lower page control, in tab order.
+enum class Page { Typing, WordBook, Training };
 
 class TMainFrm : public QMainWindow, public IWordBookHost {
     Q_OBJECT
@@ -49,29 +52,39 @@ public:
     TMainFrm(const Platform& platform, const DataFolders& folders, QWidget* parent = nullptr);
     ~TMainFrm() override;
 
-    Settings& settings() override { return m_settings; }
-    const DataFolders& folders() const override { return m_folders; }
-    const Platform& platform() const override { return m_platform; }
-    bool japanese() const { return m_settings.JpLocalFlg; }
+    Settings& settings() { return m_settings; }
+    const DataFolders& folders() const { return m_folders; }
     bool numberMode() const override { return m_numberMode; }
     /// Whether the pad panel has finished sliding open.
-    bool padPanelOpen() const { return m_padOpen; }
+    bool padPanelOpen() const;
+    Page currentPage() const;
 
+    // The Word Book page's host.
+    WordBookOptions& wordBookOptions() override { return m_settings; }
+    const PronunciationOptions& pronunciationOptions() const override { return m_settings; }
+    const FontOptions& fontOptions() const override { return m_settings; }
+    bool japanese() const override { return m_settings.JpLocalFlg; }
+    std::filesystem::path wordBookFolder(int classRoom, int kind) const override;
+    const Platform& platform() const override { return m_platform; }
     /// Top-left corner for message boxes centred on this window.
     Point messageBoxPosition() const override;
     void SwitchToVietnameseLayout() override;
     void RestoreStartLayout() override;
-    QPlainTextEdit* inputArea() override { return m_input; }
-    QLineEdit* oneLineArea() override { return m_pronunciation; }
+    IInputArea& inputArea() override { return *m_inputArea; }
+    IInputArea& oneLineArea() override { return *m_oneLineArea; }
     void toggleNumberMode() override { NumSwitchExecute(); }
     void StopWordCall() override;
     void showTitleStatus(const QString& text) override;
     void showFolderStatus(const QString& text) override;
+
     TWordBookPage* wordBookPage() const { return m_wordBookPage; }
     /// Re-captions the whole window in the current language and resets its
     /// visual state (both text areas are emptied). The folder display names
     /// return to the language's defaults unless `keepFolderNames`.
     void applyLanguage(bool keepFolderNames = false);
+    /// Every part re-reads the options it owns (fonts, readings, page and
+    /// column options), so that changed settings take effect.
+    void applySettings();
     /// Makes the current class room effective: its folders, the current
     /// folder's button and word books.
     void ApplyClassRoom();
@@ -92,42 +105,28 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    using Setter = std::function<void(const QString&)>;
-
     // Building the window.
     void createActions();
     void buildMenus();
     QWidget* buildToolbar();
     QWidget* buildUpperArea();
-    QWidget* buildPadPanel();
-    QWidget* buildOptionColumn();
+    void buildPadPanel(QWidget* parent);
+    void buildOptionColumn(QWidget* parent);
     void buildPages();
-    QWidget* buildWordBookPage();
-    TLang_Tabs* buildTypingPads(QWidget* page);
-    void layoutTypingPads();
-    void PadButtonClick();
-    void NobiTimerTimer();
     void buildStatusBar();
     /// An action of the window; commands not built yet get no handler.
     QAction* makeAction(const char* name, const Caption* caption, const QKeySequence& key,
                         std::function<void()> handler = {});
     QAction* makeAction(const char* name, const Caption* caption, const QKeySequence& key,
                         void (TMainFrm::*slot)());
-    TCollapsePanel* makePanel(const char* name, const Caption* caption);
-    QCheckBox* makeCheck(const char* name, const Caption& caption, TCollapsePanel* panel);
-    QLabel* makeNote(const Caption& caption, TCollapsePanel* panel);
-    /// Registers a text the language step keeps in the current language.
-    void captioned(const Caption& caption, Setter setter);
 
     // Showing and closing.
     void placeOnFirstShow();
-    void applyOptionStates();
     void collectSettingsForClose();
     void setUnderStretch(bool stretch);
-    void updateOptionColumn();
-    void refreshTransferIndicator();
-    void refreshFolderButtons();
-    void refreshClassHeading();
+    void refreshFolderNames(bool keepCustomNames);
+    void PageChanged(Page page);
+    void layoutTypingPads();
 
     // Command handlers.
     void followLanguageInQtTexts(bool japanese);
@@ -140,12 +139,10 @@ private:
     void ShowCodes(CodeBase base);
     /// Reads the phonetic table from the table folder; a broken file is reported.
     void loadPhoneticData();
-    void Button4Click();
-    void Button3Click();
     void refreshPronunciationFont();
     void refreshPhonButtonColour();
-    void CallTimerTimer();
-    void ClassOKClick();
+    void MemorisationChanged();
+    void PadButtonClick();
     void ExitExecute();
     void ClearAreaExecute();
     void NumSwitchExecute();
@@ -153,7 +150,7 @@ private:
     void VersionExecute();
     void DispProClick();
     void ResetUnderClick();
-    void UnderStretchClick();
+    void UnderStretchClick(bool on);
     void MemoFocused();
     void Edit2Focused();
     void editCommand(void (QPlainTextEdit::*memoOp)(), void (QLineEdit::*lineOp)());
@@ -162,12 +159,11 @@ private:
     Platform m_platform;
     DataFolders m_folders;
     Settings m_settings;
-    std::u16string m_startLayout;
+    KeyboardLayouts m_layouts;
     bool m_numberMode = false;
     bool m_saveSettingsOnClose = true;
     bool m_shown = false;
-    int m_transferMode = 0;
-    std::vector<std::pair<const Caption*, Setter>> m_captions;
+    TCaptionList m_captions;
     std::unique_ptr<QTranslator> m_qtTranslator; // Qt's own texts in Japanese
 
     // Actions of the command table.
@@ -179,7 +175,6 @@ private:
     QAction* m_sachWord = nullptr;
     QAction* m_getPhon = nullptr;
     QAction* m_resCall = nullptr;
-    QAction* m_transferTxt = nullptr;
     QAction* m_editUndo = nullptr;
     QAction* m_editCut = nullptr;
     QAction* m_editCopy = nullptr;
@@ -187,59 +182,38 @@ private:
     QAction* m_editDelete = nullptr;
     QAction* m_editSelectAll = nullptr;
     QAction* m_dispPro = nullptr;
-    std::vector<QAction*> m_transferModeItems;
 
-    // Regions.
+    // The two text areas and what the pages see of them.
     QLineEdit* m_pronunciation = nullptr; // Edit2
     QPlainTextEdit* m_input = nullptr;    // Memo1
     QTextEdit* m_richBuffer = nullptr;    // RichBuffer
-    QWidget* m_padPanel = nullptr;
-    QTabWidget* m_padPages = nullptr;
-    TLang_Tabs* m_panelPads = nullptr;  // Vietnamese page of the pad panel
-    TLang_Tabs* m_typingPads = nullptr; // the Typing page's pads
-    QTimer* m_nobiTimer = nullptr;      // slides the pad panel
-    QTimer* m_callTimer = nullptr;      // waits for a called word's book
-    int m_callCount = 0;
-    int m_callIndex = -1;
-    bool m_padOpen = false;
-    bool m_padOpening = false;
-    QPlainTextEdit* m_padMemo = nullptr;
-    QWidget* m_optionColumn = nullptr;
-    QScrollArea* m_optionScroller = nullptr; // holds the option column
-    std::vector<TCollapsePanel*> m_panels;
-    QSplitter* m_splitter = nullptr;
-    QWidget* m_upperArea = nullptr;
-    QTabWidget* m_pages = nullptr; // PageControl1
-    QPlainTextEdit* m_hintMemo = nullptr;
-    TWordBookPage* m_wordBookPage = nullptr;
-    WordBookActions m_wbActions;
+    std::unique_ptr<TMemoArea> m_inputArea;
+    std::unique_ptr<TLineArea> m_oneLineArea;
     PhoneticTable m_phonetics;
-    QLabel* m_sizeStatus = nullptr;
-    QLabel* m_infoStatus = nullptr;
-    QToolButton* m_kanaButton = nullptr; // SpeedButton8
-    QToolButton* m_phonButton = nullptr;
-    QLabel* m_destLamp = nullptr;
-    QCheckBox* m_autoPaste = nullptr;
-    QLabel* m_transferSource = nullptr;
-    QLineEdit* m_transferForm = nullptr;
-    QFontComboBox* m_fontName = nullptr;
-    QComboBox* m_fontSize = nullptr;
     QMenu* m_memoMenu = nullptr;
 
-    // Option panel controls.
-    std::vector<QRadioButton*> m_classRadios;
-    QCheckBox* m_slowPaste = nullptr;
-    QCheckBox* m_transClear = nullptr;
-    QCheckBox* m_south = nullptr;
-    std::vector<QRadioButton*> m_svRadios;
-    QCheckBox* m_phoneticFull = nullptr;
-    std::vector<QRadioButton*> m_memorisation;
-    QCheckBox* m_lastVisible = nullptr;
-    QCheckBox* m_resetInput = nullptr;
-    QCheckBox* m_regClear = nullptr;
-    QCheckBox* m_smallFont = nullptr;
-    QCheckBox* m_underStretch = nullptr;
-    QPushButton* m_padButton = nullptr;
+    // Parts.
+    TTransferController* m_transfer = nullptr;
+    TTransferBar* m_transferBar = nullptr;
+    TPadPanel* m_padPanel = nullptr;
+    TOptionColumn* m_optionColumn = nullptr;
+    QTabWidget* m_pages = nullptr; // PageControl1
+    TTypingPage* m_typingPage = nullptr;
+    TWordBookPage* m_wordBookPage = nullptr;
+    TTrainingPage* m_trainingPage = nullptr;
+    WordBookActions m_wbActions;
+
+    // Toolbar, layout and status bar.
+    QToolButton* m_kanaButton = nullptr; // SpeedButton8
+    QToolButton* m_phonButton = nullptr;
+    QFontComboBox* m_fontName = nullptr;
+    QComboBox* m_fontSize = nullptr;
+    QSplitter* m_splitter = nullptr;
+    QWidget* m_upperArea = nullptr;
+    QLabel* m_sizeStatus = nullptr;
+    QLabel* m_infoStatus = nullptr;
+
+    TWordCall* m_wordCall = nullptr; // the training's Call
 };
 
 } // namespace miraku

@@ -1,5 +1,6 @@
 #include "app/ui/UVerFrm.h"
 
+#include "app/Captions.h"
 #include "app/DataFolders.h"
 #include "controls/QtText.h"
 

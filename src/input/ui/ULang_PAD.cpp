@@ -11,6 +11,8 @@
 using miraku::input::KeyLayer;
 using miraku::input::kKeyCount;
 
+namespace miraku {
+
 namespace {
 
 QColor ToQColor(miraku::input::Rgb c) {
@@ -206,3 +208,5 @@ bool TLang_Tabs::eventFilter(QObject* watched, QEvent* event) {
     }
     return QTabWidget::eventFilter(watched, event);
 }
+
+} // namespace miraku

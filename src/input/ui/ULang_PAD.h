@@ -11,6 +11,8 @@
 #include "input/KeyFace.h"
 #include "input/ui/PadInsert.h"
 
+namespace miraku {
+
 class TScriptButton;
 
 /// One layer of the keyboard pad. `Panel1` fills the pad; the keys
@@ -218,3 +220,5 @@ private:
     std::function<bool()> m_showsPad;
     bool m_numberMode = false;
 };
+
+} // namespace miraku

@@ -3,6 +3,7 @@
 #include "controls/QtText.h"
 #include "lib/FieldCodec.h"
 #include "lib/Utf.h"
+#include "lib/WriteFailure.h"
 #include "wordbook/QuestionType.h"
 #include "wordbook/WordBookCaptions.h"
 #include "wordbook/WordList.h"
@@ -18,9 +19,6 @@
 
 namespace miraku {
 namespace {
-
-/// The question type chosen last in this run (0 at every start).
-int g_lastChoice = 0;
 
 constexpr QuestionType kTypes[3] = {QuestionType::VocabularyBuilding, QuestionType::FillInTheBlank,
                                     QuestionType::Composition};
@@ -58,7 +56,8 @@ TNewFrm::TNewFrm(TWordBookPage& page, Mode mode, QWidget* parent)
         auto* row = new QHBoxLayout;
         auto* radio = new QRadioButton(Q(QuestionTypeName(kTypes[i], jp)), this);
         radio->setObjectName(QStringLiteral("TypeRadio%1").arg(i));
-        connect(radio, &QRadioButton::clicked, this, [i] { g_lastChoice = i; });
+        connect(radio, &QRadioButton::clicked, this,
+                [&page, i] { page.dialogMemory().newBookType = i; });
         m_types[static_cast<size_t>(i)] = radio;
         row->addWidget(radio);
         row->addWidget(new QLabel(Q(caption::QuestionTypeNotes[i], jp), this), 1);
@@ -101,7 +100,7 @@ TNewFrm::TNewFrm(TWordBookPage& page, Mode mode, QWidget* parent)
         for (int i = 0; i < 3; ++i)
             m_types[static_cast<size_t>(i)]->setChecked(kTypes[i] == type);
     } else {
-        m_types[static_cast<size_t>(g_lastChoice)]->setChecked(true);
+        m_types[static_cast<size_t>(page.dialogMemory().newBookType)]->setChecked(true);
     }
     m_folder->setText(QString::fromStdString(page.currentBookFolder().string()));
     page.host().RestoreStartLayout();

@@ -23,8 +23,6 @@
 namespace miraku {
 namespace {
 
-QRect g_geometry; // the dialog's last geometry in this run
-
 constexpr int kFieldLeft = 100;
 constexpr int kLabelLeft = 4;
 constexpr int kButtonColumn = 130;
@@ -66,14 +64,6 @@ TRegFrm::TRegFrm(TWordBookPage& page, Mode mode, QWidget* parent)
 }
 
 TRegFrm::~TRegFrm() = default;
-
-QRect TRegFrm::rememberedGeometry() {
-    return g_geometry;
-}
-
-void TRegFrm::forgetGeometry() {
-    g_geometry = {};
-}
 
 // ---------------------------------------------------------------- building
 
@@ -120,7 +110,8 @@ void TRegFrm::buildFields() {
     m_mirakuButton->setObjectName(QStringLiteral("MirakuBtn"));
     m_mirakuButton->setToolTip(QStringLiteral("F7 Key"));
     m_mirakuButton->setFocusPolicy(Qt::NoFocus);
-    m_mirakuButton->SetForeColor1(m_page.host().settings().NambuFlg ? Qt::red : Qt::blue);
+    m_mirakuButton->SetForeColor1(m_page.host().pronunciationOptions().NambuFlg ? Qt::red
+                                                                                : Qt::blue);
     connect(m_mirakuButton, &QPushButton::clicked, this, &TRegFrm::MirakuBtnClick);
 
     // Input methods at build: only the Japanese fields take one.
@@ -224,7 +215,7 @@ void TRegFrm::buildBottom() {
 }
 
 void TRegFrm::applyFonts() {
-    const Settings& s = m_page.host().settings();
+    const FontOptions& s = m_page.host().fontOptions();
     const bool jp = m_japanese;
     auto fitted = [&](QWidget* w, FormRow row, const std::u16string& family) {
         QFont font(Q(family));
@@ -328,15 +319,13 @@ void TRegFrm::fillFields() {
         }
         return;
     }
-    if (QPlainTextEdit* input = m_page.host().inputArea())
-        m_viet->setText(Q(SingleLineText(U(input->toPlainText()))));
-    if (QLineEdit* line = m_page.host().oneLineArea())
-        m_memo->setPlainText(line->text());
+    m_viet->setText(Q(SingleLineText(m_page.host().inputArea().text())));
+    m_memo->setPlainText(Q(m_page.host().oneLineArea().text()));
 }
 
 void TRegFrm::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    const QRect& g = g_geometry;
+    const QRect& g = m_page.dialogMemory().regGeometry;
     if (g.left() > 0 && g.top() > 0 && g.width() > 0 && g.height() > 0) {
         setGeometry(g);
     } else if (QWidget* owner = parentWidget()) {
@@ -361,7 +350,7 @@ void TRegFrm::showEvent(QShowEvent* event) {
 }
 
 void TRegFrm::done(int result) {
-    g_geometry = geometry();
+    m_page.dialogMemory().regGeometry = geometry();
     m_page.host().SwitchToVietnameseLayout();
     QDialog::done(result);
 }
@@ -428,7 +417,7 @@ void TRegFrm::NumSwitch() {
 }
 
 void TRegFrm::MirakuBtnClick() {
-    const Settings& s = m_page.host().settings();
+    const PronunciationOptions& s = m_page.host().pronunciationOptions();
     viet::ReadingOptions options;
     options.dialect = s.NambuFlg ? viet::Dialect::South : viet::Dialect::North;
     options.svIndex = s.svIndex;
@@ -462,11 +451,9 @@ bool TRegFrm::validate() {
 void TRegFrm::finishAdding(int row) {
     m_page.selectWord(row);
     m_page.UpdateBookCount(m_page.book().fileName());
-    if (m_page.host().settings().RegClearFlg) {
-        if (QLineEdit* line = m_page.host().oneLineArea())
-            line->clear();
-        if (QPlainTextEdit* input = m_page.host().inputArea())
-            input->clear();
+    if (m_page.host().wordBookOptions().RegClearFlg) {
+        m_page.host().oneLineArea().clear();
+        m_page.host().inputArea().clear();
     }
     accept();
 }

@@ -15,10 +15,12 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
-class TLang_Tabs;
-class TScriptButton;
 
 namespace miraku {
+
+class TScriptButton;
+
+class TLang_Tabs;
 
 class TWordBookPage;
 
@@ -40,8 +42,6 @@ public:
     /// The field the dialog's pads type into.
     QWidget* padField() const;
     /// The geometry remembered for the rest of the run (empty before the first close).
-    static QRect rememberedGeometry();
-    static void forgetGeometry();
 
 protected:
     void showEvent(QShowEvent* event) override;

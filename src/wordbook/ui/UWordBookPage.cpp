@@ -3,6 +3,7 @@
 #include "controls/QtText.h"
 #include "lib/FieldCodec.h"
 #include "lib/Utf.h"
+#include "lib/WriteFailure.h"
 #include "wordbook/WordBookCaptions.h"
 #include "wordbook/ui/UDelFrm.h"
 #include "wordbook/ui/UMoveFrm.h"
@@ -71,7 +72,7 @@ void TWordBookPage::captioned(const Caption& c, Setter setter) {
 }
 
 bool TWordBookPage::japanese() const {
-    return m_host.settings().JpLocalFlg;
+    return m_host.japanese();
 }
 
 QuestionType TWordBookPage::questionType() const {
@@ -250,17 +251,17 @@ void TWordBookPage::applyLanguage() {
     for (const auto& [c, set] : m_captions)
         set(Q(*c, jp));
     m_bookModel->setJapanese(jp);
-    m_wordModel->setView(m_host.settings().EiwaFlg, jp, questionType());
+    m_wordModel->setView(m_host.wordBookOptions().EiwaFlg, jp, questionType());
     m_wordModel->reload();
     QFont bookFont = window()->font();
-    if (m_host.settings().SmallFontFlg && bookFont.pixelSize() > 2)
+    if (m_host.wordBookOptions().SmallFontFlg && bookFont.pixelSize() > 2)
         bookFont.setPixelSize(bookFont.pixelSize() - 2);
     m_bookList->setFont(bookFont);
     applyRowHeights();
 }
 
 void TWordBookPage::applyOptionStates() {
-    const Settings& s = m_host.settings();
+    const WordBookOptions& s = m_host.wordBookOptions();
     QHeaderView* header = m_wordList->horizontalHeader();
     for (int c = 0; c < kWordListColumns - 1; ++c) {
         const ColumnWidth limits = kWordListWidths[c];
@@ -275,24 +276,25 @@ void TWordBookPage::applyOptionStates() {
 
 void TWordBookPage::storeColumnWidths() {
     for (int c = 0; c < kWordListColumns - 1; ++c)
-        m_host.settings().Lv1WidthArr[static_cast<size_t>(c)] = m_wordList->columnWidth(c);
+        m_host.wordBookOptions().Lv1WidthArr[static_cast<size_t>(c)] = m_wordList->columnWidth(c);
 }
 
 void TWordBookPage::applyRowHeights() {
-    const bool small = m_host.settings().SmallFontFlg;
+    const bool small = m_host.wordBookOptions().SmallFontFlg;
     m_wordList->verticalHeader()->setDefaultSectionSize(WordListRowHeight(small));
     m_bookList->verticalHeader()->setDefaultSectionSize(BookListRowHeight(small));
 }
 
 QFont TWordBookPage::listFont(ListFont kind) {
-    const Settings& s = m_host.settings();
+    const FontOptions& s = m_host.fontOptions();
     const std::u16string* names[] = {&s.UsrMainFont, &s.UsrIPAFont, &s.UsrEngFont, &s.UsrJpFont};
     const auto i = static_cast<size_t>(kind);
     QFont font(Q(*names[i]));
     int& size = m_fontSizes[i];
     if (size == 0) {
         const FontFit fit = ListFontFit(kind, s.UsrJpFont);
-        const int limit = static_cast<int>(WordListRowHeight(s.SmallFontFlg) * fit.factor);
+        const int limit =
+            static_cast<int>(WordListRowHeight(m_host.wordBookOptions().SmallFontFlg) * fit.factor);
         size = FitSizeInRange(8, 30, limit, [&](int points) {
             QFont probe = font;
             probe.setPointSize(points);
@@ -335,9 +337,9 @@ void TWordBookPage::FolderButtonClick(int kind) {
         if (button != m_folderGroup->button(kind))
             button->setChecked(false);
     }
-    Settings& s = m_host.settings();
+    WordBookOptions& s = m_host.wordBookOptions();
     s.CFIndex = kind;
-    m_currentFolder = m_host.folders().wordBookFolder(s.ClassRoom, kind);
+    m_currentFolder = m_host.wordBookFolder(s.ClassRoom, kind);
     RefreshBookList();
 }
 
@@ -347,7 +349,7 @@ void TWordBookPage::RefreshBookList() {
     InitWB();
     m_book.setFolder(m_currentFolder);
     std::vector<BookRow> rows = ListWordBooks(m_currentFolder);
-    SortBookRows(rows, m_host.settings().WBMenuSFlg);
+    SortBookRows(rows, m_host.wordBookOptions().WBMenuSFlg);
     m_bookModel->setRows(std::move(rows));
     ShowFolderStatus();
 }
@@ -405,15 +407,13 @@ void TWordBookPage::BookRowClick(bool jump) {
     InitWB();
     if (m_actions.openWB)
         m_actions.openWB->setEnabled(true);
-    if (!m_collapseCheck->isChecked() || jump) {
+    const bool collapseFirst = m_collapseCheck->isChecked() && !jump;
+    if (!collapseFirst || (!m_panelOpen && !m_sliding))
         OpenWB();
-    } else if (m_panelOpen && !m_sliding) {
-        DoorBtnClick(); // the book opens when the panel has collapsed
-    } else if (!m_sliding) {
-        OpenWB();
-    }
-    if (QPlainTextEdit* input = m_host.inputArea())
-        input->setFocus();
+    else if (!m_sliding) // the book opens when the panel has collapsed
+        DoorBtnClick();
+    // While the panel slides, the click opens nothing.
+    m_host.inputArea().focus();
 }
 
 void TWordBookPage::InitWB() {
@@ -436,8 +436,8 @@ void TWordBookPage::OpenWB() {
     const std::optional<std::u16string> file = selectedBookFile();
     if (!file)
         return;
-    const Settings& s = m_host.settings();
-    const OpenResult opened = m_book.OpenWordBook(*file, s.TRSmode, s.JpLocalFlg);
+    const OpenResult opened =
+        m_book.OpenWordBook(*file, m_host.wordBookOptions().TRSmode, japanese());
     if (!opened)
         return; // vanished or too short since the listing: nothing changes
     showOpenedBook();
@@ -451,9 +451,8 @@ void TWordBookPage::OpenWB() {
 void TWordBookPage::ReloadWB() {
     if (!m_book.isOpen())
         return;
-    const Settings& s = m_host.settings();
     const std::u16string file = m_book.fileName();
-    if (m_book.OpenWordBook(file, s.TRSmode, s.JpLocalFlg))
+    if (m_book.OpenWordBook(file, m_host.wordBookOptions().TRSmode, japanese()))
         showOpenedBook();
 }
 
@@ -469,12 +468,12 @@ void TWordBookPage::showOpenedBook() {
     refreshWordView();
     m_host.showTitleStatus(Q(TitleStatusText(japanese(), m_book.header().Title)));
     m_titleShown = true;
-    if (m_host.settings().LastVisibleFlg && !m_book.words().empty())
+    if (m_host.wordBookOptions().LastVisibleFlg && !m_book.words().empty())
         m_wordList->scrollToBottom();
 }
 
 void TWordBookPage::refreshWordView() {
-    m_wordModel->setView(m_host.settings().EiwaFlg, japanese(), questionType());
+    m_wordModel->setView(m_host.wordBookOptions().EiwaFlg, japanese(), questionType());
     m_wordModel->reload();
     updateWordActions();
 }
@@ -530,7 +529,7 @@ MessageButton TWordBookPage::message(MessageKind kind, const std::u16string& tex
 }
 
 bool TWordBookPage::applyChange(const std::function<void(WordBook&)>& change) {
-    const WriteResult result = CommitChange(m_book, m_host.settings().TRSmode, change);
+    const WriteResult result = CommitChange(m_book, m_host.wordBookOptions().TRSmode, change);
     const std::optional<int> row = selectedRow();
     m_wordModel->reload();
     if (row)
@@ -568,7 +567,7 @@ void TWordBookPage::ListView1ColumnClick(int column) {
         return;
     int& direction = m_sortDirection[static_cast<size_t>(column)];
     direction = -direction;
-    const WordField field = WordListField(column, m_host.settings().EiwaFlg);
+    const WordField field = WordListField(column, m_host.wordBookOptions().EiwaFlg);
     m_wordList->clearSelection();
     if (!applyChange([&](WordBook& b) { SortWords(b.words(), field, direction); }))
         direction = -direction;
@@ -577,7 +576,7 @@ void TWordBookPage::ListView1ColumnClick(int column) {
 void TWordBookPage::ListView2ColumnClick(int column) {
     if (column != 2)
         return;
-    Settings& s = m_host.settings();
+    WordBookOptions& s = m_host.wordBookOptions();
     s.WBMenuSFlg = !s.WBMenuSFlg;
     m_bookModel->sortByGroup(s.WBMenuSFlg);
 }
@@ -587,28 +586,24 @@ void TWordBookPage::ListView1DblClick() {
     const WordEntry* word = row ? m_wordModel->word(*row) : nullptr;
     if (!word)
         return;
-    const Settings& s = m_host.settings();
     const std::u16string ipa =
         questionType() == QuestionType::VocabularyBuilding ? word->IPA : std::u16string();
-    const QString viet = QLines(DecodeLineBreaks(word->Vietnamese));
-    if (QLineEdit* line = m_host.oneLineArea()) {
-        line->setText(Q(s.KanaFlg ? word->Kana : ipa));
-        line->setCursorPosition(0);
-    }
-    QPlainTextEdit* input = m_host.inputArea();
-    if (viet.isEmpty() || !input)
+    // The reading shows from its start, however long it is.
+    m_host.oneLineArea().setText(m_host.pronunciationOptions().KanaFlg ? word->Kana : ipa,
+                                 IInputArea::Caret::Start);
+    const std::u16string viet = DecodeLineBreaks(word->Vietnamese);
+    if (viet.empty())
         return;
-    input->setFocus();
-    if (s.ResetInputFlg) {
-        input->setPlainText(viet);
-        input->moveCursor(QTextCursor::End);
-    } else {
-        input->textCursor().insertText(viet);
-    }
+    IInputArea& input = m_host.inputArea();
+    input.focus();
+    if (m_host.wordBookOptions().ResetInputFlg)
+        input.setText(viet);
+    else
+        input.insertAtCaret(viet);
 }
 
 void TWordBookPage::DirectionClick(bool fj) {
-    Settings& s = m_host.settings();
+    WordBookOptions& s = m_host.wordBookOptions();
     if (s.EiwaFlg == fj)
         return;
     s.EiwaFlg = fj;
@@ -627,21 +622,21 @@ void TWordBookPage::DirectionClick(bool fj) {
 // ---------------------------------------------------------------- options
 
 void TWordBookPage::SmallFontClick(bool on) {
-    m_host.settings().SmallFontFlg = on;
+    m_host.wordBookOptions().SmallFontFlg = on;
     applyLanguage(); // row heights and the word-book list's font
     ResetFontCache();
 }
 
 void TWordBookPage::LastVisibleClick(bool on) {
-    m_host.settings().LastVisibleFlg = on;
+    m_host.wordBookOptions().LastVisibleFlg = on;
 }
 
 void TWordBookPage::ResetInputClick(bool on) {
-    m_host.settings().ResetInputFlg = on;
+    m_host.wordBookOptions().ResetInputFlg = on;
 }
 
 void TWordBookPage::RegClearClick(bool on) {
-    m_host.settings().RegClearFlg = on;
+    m_host.wordBookOptions().RegClearFlg = on;
 }
 
 // ---------------------------------------------------------------- menu panel

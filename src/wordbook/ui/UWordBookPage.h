@@ -2,11 +2,13 @@
 // The Word Book page: the open word book's words (ListView1) on the left, the
 // word-book menu panel with the folder buttons, the direction switch and the
 // current folder's word books (ListView2) on the right.
-#include "app/Captions.h"
+#include "lib/Caption.h"
+#include "platform/Platform.h"
 #include "wordbook/WordBook.h"
 #include "wordbook/WordList.h"
 #include "wordbook/ui/WordBookHost.h"
 
+#include <QRect>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -40,6 +42,12 @@ struct WordBookActions {
     QAction* modWord = nullptr;
     QAction* moveWord = nullptr;
     QAction* delWord = nullptr;
+};
+
+/// What the word-book dialogs remember from one opening to the next in this run.
+struct WordDialogMemory {
+    QRect regGeometry;   ///< the word dialog's last geometry
+    int newBookType = 0; ///< the question type chosen last for a new book
 };
 
 class TWordBookPage : public QWidget {
@@ -89,6 +97,7 @@ public:
 
     // Services for the word dialogs.
     IWordBookHost& host() { return m_host; }
+    WordDialogMemory& dialogMemory() { return m_dialogMemory; }
     WordBook& book() { return m_book; }
     QuestionType questionType() const;
     bool japanese() const;
@@ -145,6 +154,7 @@ private:
     void showPanelControls(bool show);
 
     IWordBookHost& m_host;
+    WordDialogMemory m_dialogMemory;
     WordBook m_book;
     std::filesystem::path m_currentFolder;
     WordBookActions m_actions;

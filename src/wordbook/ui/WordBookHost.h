@@ -1,13 +1,16 @@
 #pragma once
-// What the Word Book page and its dialogs ask of the main window: settings,
-// platform services, keyboard layouts, the two text areas and the status bar.
-#include "app/DataFolders.h"
-#include "app/Placement.h"
-#include "app/Settings.h"
+// What the Word Book page and its dialogs ask of the main window: the options
+// they own, the fonts and readings they show, platform services, keyboard
+// layouts, the two areas the user types into and the status bar.
+#include "engine/PronunciationOptions.h"
+#include "lib/FontOptions.h"
+#include "lib/Geometry.h"
+#include "lib/InputArea.h"
 #include "platform/Platform.h"
+#include "wordbook/WordBookOptions.h"
 
-class QLineEdit;
-class QPlainTextEdit;
+#include <filesystem>
+
 class QString;
 
 namespace miraku {
@@ -15,16 +18,21 @@ namespace miraku {
 class IWordBookHost {
 public:
     virtual ~IWordBookHost() = default;
-    virtual Settings& settings() = 0;
+    virtual WordBookOptions& wordBookOptions() = 0;
+    virtual const PronunciationOptions& pronunciationOptions() const = 0;
+    virtual const FontOptions& fontOptions() const = 0;
+    /// The interface language: Japanese, else English.
+    virtual bool japanese() const = 0;
+    /// The word-book folder `kind` (0-2) of class room `classRoom`.
+    virtual std::filesystem::path wordBookFolder(int classRoom, int kind) const = 0;
     virtual const Platform& platform() const = 0;
-    virtual const DataFolders& folders() const = 0;
     /// Top-left corner for message boxes centred on the main window.
     virtual Point messageBoxPosition() const = 0;
     virtual void SwitchToVietnameseLayout() = 0;
     virtual void RestoreStartLayout() = 0;
     /// The main window's input area (Memo1) and one-line area (Edit2).
-    virtual QPlainTextEdit* inputArea() = 0;
-    virtual QLineEdit* oneLineArea() = 0;
+    virtual IInputArea& inputArea() = 0;
+    virtual IInputArea& oneLineArea() = 0;
     virtual bool numberMode() const = 0;
     /// Inverts number mode for the whole program (F3).
     virtual void toggleNumberMode() = 0;

@@ -1,6 +1,6 @@
 #pragma once
 // The read-only rows that show a word in the move and delete dialogs.
-#include "app/Captions.h"
+#include "lib/Caption.h"
 
 #include <QString>
 

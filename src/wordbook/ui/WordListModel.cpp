@@ -1,7 +1,7 @@
 #include "wordbook/ui/WordListModel.h"
 
-#include "app/Captions.h"
 #include "controls/QtText.h"
+#include "wordbook/WordBookCaptions.h"
 
 namespace miraku {
 
