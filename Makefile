@@ -7,7 +7,7 @@ JOBS       ?= $(shell nproc)
 
 CMAKE_COMMON := -G Ninja -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
 
-.PHONY: all bootstrap build run test bench install clean format format-check tidy
+.PHONY: all bootstrap build run test bench install package clean format format-check tidy
 
 all: build
 
@@ -38,6 +38,13 @@ bench: bootstrap
 
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
+
+# The Debian package, from the release build: build/mirakupad_<version>_<arch>.deb,
+# then checked with lintian (errors fail the build).
+package: build
+	@bash scripts/bootstrap package
+	cd $(BUILD) && cpack -G DEB
+	lintian --fail-on error $(BUILD)/mirakupad_*.deb
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

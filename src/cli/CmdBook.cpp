@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -26,9 +27,31 @@ constexpr int kFailure = 1;
 /// The result-memorisation mode under which a book keeps its result marks.
 constexpr int kKeepMarks = 1;
 
+constexpr std::string_view kHelp =
+    "Usage: miraku book dump FILE [--trsmode N] [--english]\n"
+    "  or:  miraku book annotate FILE [--south] [--sv N]\n"
+    "Looks into a MirakuPad word book (.utx) or fills in its readings.\n"
+    "\n"
+    "  dump FILE       print the book as JSON Lines: first the header (title, group,\n"
+    "                  question type), then one object per word (no, vietnamese,\n"
+    "                  ipa, kana, japanese, note, sub)\n"
+    "  annotate FILE   fill the empty katakana readings (and, in a vocabulary book,\n"
+    "                  the empty IPA) from the reading engine and save the book;\n"
+    "                  the header and the training marks stay as they are\n"
+    "\n"
+    "Options:\n"
+    "  --trsmode N     dump: result memorisation mode, 0 none (marks read empty),\n"
+    "                  1 every time, 2 accumulate (default 1)\n"
+    "  --english       dump: name the question type in English\n"
+    "  --south         annotate: read in the southern dialect (default: northern)\n"
+    "  --sv N          annotate: southern reading of v: 0 v-j, 1 v-y, 2 v-v\n"
+    "                  (default 2)\n"
+    "  -h, --help      print this help and exit\n";
+
 int Usage() {
     std::cerr << "usage: miraku book dump FILE [--trsmode N] [--english]\n"
-                 "       miraku book annotate FILE [--south] [--sv N]\n";
+                 "       miraku book annotate FILE [--south] [--sv N]\n"
+                 "see miraku book --help\n";
     return kUsageError;
 }
 
@@ -256,6 +279,10 @@ int Annotate(const Args& args) {
 } // namespace
 
 int RunBook(const Args& args) {
+    if (WantsHelp(args)) {
+        std::cout << kHelp;
+        return 0;
+    }
     if (args.empty())
         return Usage();
     if (args[0] == "dump")

@@ -14,6 +14,19 @@ namespace {
 
 constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 
+constexpr std::string_view kHelp =
+    "Usage: miraku read [--south] [--sv N] [--whole]\n"
+    "Reads Vietnamese text from standard input and prints its reading, one output\n"
+    "line per input line: the IPA, a TAB and the katakana. A line that gives no\n"
+    "reading prints an empty line; a trailing CR and a leading byte-order mark are\n"
+    "dropped.\n"
+    "\n"
+    "Options:\n"
+    "  --south      read in the southern dialect (default: northern)\n"
+    "  --sv N       southern reading of v: 0 v-j, 1 v-y, 2 v-v (default 2)\n"
+    "  --whole      read all of the input as one text\n"
+    "  -h, --help   print this help and exit\n";
+
 struct ReadOptions {
     viet::ReadingOptions reading;
     bool whole = false;
@@ -44,8 +57,9 @@ bool ParseOptions(const Args& args, ReadOptions& options) {
                 return false;
             }
         } else {
-            std::cerr << "miraku read: unknown option '" << arg << "'\n"
-                      << "usage: miraku read [--south] [--sv N] [--whole]\n";
+            std::cerr
+                << "miraku read: unknown option '" << arg << "'\n"
+                << "usage: miraku read [--south] [--sv N] [--whole]; see miraku read --help\n";
             return false;
         }
     }
@@ -73,6 +87,10 @@ void AppendReading(std::string_view line, const viet::ReadingOptions& options, s
 } // namespace
 
 int RunRead(const Args& args) {
+    if (WantsHelp(args)) {
+        std::cout << kHelp;
+        return 0;
+    }
     ReadOptions options;
     if (!ParseOptions(args, options))
         return 2;

@@ -8,6 +8,9 @@ namespace miraku::cli {
 
 using Args = std::vector<std::string>;
 
+/// True when the command line asks for the command's help (--help or -h).
+bool WantsHelp(const Args& args);
+
 int RunRead(const Args& args);
 int RunBook(const Args& args);
 

@@ -13,6 +13,8 @@ struct Command {
     std::string_view usage;
 };
 
+// One row per command; `miraku --help` lists them, and the manual page is
+// made from that list and each command's own --help.
 constexpr Command kCommands[] = {
     {"read", miraku::cli::RunRead,
      "read [--south] [--sv N] [--whole]   Vietnamese text -> IPA<TAB>kana"},
@@ -21,13 +23,33 @@ constexpr Command kCommands[] = {
 };
 
 int Usage(std::ostream& out, int status) {
-    out << "usage: miraku --version\n";
+    out << "Usage: miraku COMMAND [OPTION]... [FILE]\n"
+           "  or:  miraku --help | --version\n"
+           "The core of MirakuPad for scripts: readings (IPA and katakana) of Vietnamese\n"
+           "text, and the word books of MirakuPad. Text in and out is UTF-8.\n"
+           "\n"
+           "Commands:\n";
     for (const Command& c : kCommands)
-        out << "       miraku " << c.usage << '\n';
+        out << "  " << c.usage << '\n';
+    out << "\n"
+           "'miraku COMMAND --help' prints the options of one command.\n"
+           "Exit status: 0 on success, 1 when the command fails, 2 for a wrong command line.\n"
+           "\n"
+           "Options:\n"
+           "  -h, --help     print this help and exit\n"
+           "      --version  print the version and exit\n";
     return status;
 }
 
 } // namespace
+
+bool miraku::cli::WantsHelp(const Args& args) {
+    for (const std::string& arg : args) {
+        if (arg == "--help" || arg == "-h")
+            return true;
+    }
+    return false;
+}
 
 int main(int argc, char** argv) {
     if (argc < 2)

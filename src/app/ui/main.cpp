@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QIcon>
 #include <QStandardPaths>
 
 namespace {
@@ -30,6 +31,9 @@ int main(int argc, char** argv) {
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("MirakuPad"));
+    // The installed icon and desktop entry name the windows in task bars.
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("mirakupad")));
+    QGuiApplication::setDesktopFileName(QStringLiteral("mirakupad"));
     SubstituteFonts();
     X11Platform x11;
     const Platform platform = x11.platform();
