@@ -207,7 +207,8 @@ void TMainFrm::buildMenus() {
 
     m_transferBar->fillModeMenu(menu("TransMode1", caption::TransferMenu));
 
-    item(menu("Options1", caption::OptionsMenu), "Settei1", caption::Settings);
+    item(menu("Options1", caption::OptionsMenu), "Settei1", caption::Settings,
+         [this] { SetteiExecute(); });
 
     QMenu* tools = menu("Tools1", caption::ToolsMenu);
     item(tools, "CodeChecker16", caption::CodeChecker16, [this] { ShowCodes(CodeBase::Hex); });
@@ -746,6 +747,11 @@ void TMainFrm::VersionExecute() {
     dialog.exec();
 }
 
+void TMainFrm::SetteiExecute() {
+    TSetteiFrm dialog(*this, this);
+    dialog.exec();
+}
+
 void TMainFrm::DispProClick() {
     m_settings.ProVisibleFlg = !m_settings.ProVisibleFlg;
     m_pronunciation->setVisible(m_settings.ProVisibleFlg);
@@ -790,6 +796,54 @@ void TMainFrm::updateEditItems() {
     const bool selection = m_input->textCursor().hasSelection();
     m_editCut->setEnabled(selection);
     m_editCopy->setEnabled(selection);
+}
+
+// ---------------------------------------------------------------- settings dialog
+
+void TMainFrm::applyFonts(const FontOptions& fonts) {
+    static_cast<FontOptions&>(m_settings) = fonts;
+    refreshPronunciationFont();
+    refreshInputFont();
+    m_wordBookPage->ResetFontCache(); // also repaints the open book's words
+}
+
+void TMainFrm::changeLanguage(bool jp) {
+    if (jp != m_settings.JpLocalFlg) {
+        m_settings.JpLocalFlg = jp;
+        applyLanguage(m_settings.FolderCustom);
+    }
+    for (int i = 0; i < kClassRoomCount; ++i)
+        m_settings.CRName[static_cast<size_t>(i)] = DefaultClassRoomName(jp, i);
+    m_optionColumn->refreshClassRadios();
+    m_optionColumn->refreshClassHeading();
+    m_wordBookPage->applyLanguage(); // the word list's direction headings
+    m_wordBookPage->ShowFolderStatus();
+    m_sizeStatus->setText(Q(SizeStatusText(jp, width(), height())));
+    if (m_wordBookPage->book().isOpen())
+        m_wordBookPage->ReloadWB();
+}
+
+void TMainFrm::applyClassRoomNames(const std::array<std::u16string, 6>& names) {
+    m_settings.CRName = names;
+    m_optionColumn->refreshClassRadios(); // the heading keeps its text until the next OK
+}
+
+void TMainFrm::applyFolderNames(const std::array<std::u16string, 3>& names, bool custom) {
+    m_settings.bookAname = names[0];
+    m_settings.bookGname = names[1];
+    m_settings.bookSname = names[2];
+    m_settings.FolderCustom = custom;
+    m_wordBookPage->setFolderNames(names);
+}
+
+void TMainFrm::quitWithoutSaving() {
+    m_saveSettingsOnClose = false;
+    // After the dialog's own modal loop has ended.
+    QTimer::singleShot(0, this, &QWidget::close);
+}
+
+void TMainFrm::reloadPhoneticFiles() {
+    loadPhoneticData();
 }
 
 } // namespace miraku

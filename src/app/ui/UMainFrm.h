@@ -6,6 +6,7 @@
 #include "app/DataFolders.h"
 #include "app/Settings.h"
 #include "app/ui/EditorArea.h"
+#include "app/ui/USetteiFrm.h"
 #include "controls/CaptionList.h"
 #include "input/PhoneticData.h"
 #include "platform/KeyboardLayouts.h"
@@ -44,7 +45,7 @@ class TWordCall;
 /// The pages of the lower page control, in tab order.
 enum class Page { Typing, WordBook, Training };
 
-class TMainFrm : public QMainWindow, public IWordBookHost {
+class TMainFrm : public QMainWindow, public IWordBookHost, public ISetteiHost {
     Q_OBJECT
 public:
     /// Runs the creation steps: Start values, first-run installation, the
@@ -52,12 +53,14 @@ public:
     TMainFrm(const Platform& platform, const DataFolders& folders, QWidget* parent = nullptr);
     ~TMainFrm() override;
 
-    Settings& settings() { return m_settings; }
-    const DataFolders& folders() const { return m_folders; }
+    Settings& settings() override { return m_settings; }
+    const DataFolders& folders() const override { return m_folders; }
     bool numberMode() const override { return m_numberMode; }
     /// Whether the pad panel has finished sliding open.
     bool padPanelOpen() const;
     Page currentPage() const;
+    /// The phonetic table read from the table folder.
+    const PhoneticTable& phonetics() const { return m_phonetics; }
 
     // The Word Book page's host.
     WordBookOptions& wordBookOptions() override { return m_settings; }
@@ -97,6 +100,14 @@ public:
     void startWordCall(int wordCount, int index);
     /// When set, closing does not write the settings file.
     void setSaveSettingsOnClose(bool save) { m_saveSettingsOnClose = save; }
+
+    // The settings dialog's host.
+    void applyFonts(const FontOptions& fonts) override;
+    void changeLanguage(bool japanese) override;
+    void applyClassRoomNames(const std::array<std::u16string, 6>& names) override;
+    void applyFolderNames(const std::array<std::u16string, 3>& names, bool custom) override;
+    void quitWithoutSaving() override;
+    void reloadPhoneticFiles() override;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -148,6 +159,7 @@ private:
     void NumSwitchExecute();
     void HelpExecute();
     void VersionExecute();
+    void SetteiExecute();
     void DispProClick();
     void ResetUnderClick();
     void UnderStretchClick(bool on);
