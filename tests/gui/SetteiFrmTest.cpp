@@ -352,6 +352,29 @@ private slots:
             u"初期値のファイルが見つからないため、何も復元できませんでした"));
         QCOMPARE(test::ReadBytes(m_folders.table / "Viet_cand1.txt"), std::string("mine"));
     }
+
+    void screenshotsOfEveryPageInBothLanguages() {
+        const QString folder = qEnvironmentVariable("MIRAKU_SCREENSHOTS");
+        if (folder.isEmpty())
+            QSKIP("MIRAKU_SCREENSHOTS is not set");
+        auto frm = start();
+        settei(frm.get(), [&](TSetteiFrm* d) {
+            for (const char* language : {"ja", "en"}) {
+                if (QByteArray(language) == "en") {
+                    Find<QRadioButton>(d, "EnRadio")->setChecked(true);
+                    click(d, "ChangeBtn");
+                }
+                auto* pages = Find<QTabWidget>(d, "PageControl1");
+                for (int page = 0; page < pages->count(); ++page) {
+                    pages->setCurrentIndex(page);
+                    test::RunPendingLayouts();
+                    QVERIFY(d->grab().save(
+                        QStringLiteral("%1/settei-%2-%3.png").arg(folder, language).arg(page)));
+                }
+            }
+            QVERIFY(frm->grab().save(folder + QStringLiteral("/settei-main-en.png")));
+        });
+    }
 };
 
 QTEST_MAIN(SetteiFrmTest)
