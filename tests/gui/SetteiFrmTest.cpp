@@ -269,6 +269,42 @@ private slots:
         });
     }
 
+    void plainFolderNamesSurviveARestartAndALanguageChange() {
+        {
+            auto frm = start();
+            settei(frm.get(), [&](TSetteiFrm* d) {
+                Find<QRadioButton>(d, "NoCustomRadio")->setChecked(true);
+                click(d, "FolderApplyBtn");
+                click(d, "OKBtn");
+            });
+            frm->close();
+        }
+        auto frm = start();
+        QVERIFY(frm->settings().JpLocalFlg);
+        QCOMPARE(Find<QToolButton>(frm.get(), "FolderBtn0")->text(), QStringLiteral("book\nA"));
+        settei(frm.get(), [&](TSetteiFrm* d) {
+            QVERIFY(Find<QRadioButton>(d, "NoCustomRadio")->isChecked());
+            QCOMPARE(Find<QLineEdit>(d, "FolderEdit0")->text(), QStringLiteral("bookA"));
+            Find<QRadioButton>(d, "EnRadio")->setChecked(true);
+            click(d, "ChangeBtn");
+            Find<QRadioButton>(d, "JpRadio")->setChecked(true);
+            click(d, "ChangeBtn");
+        });
+        QCOMPARE(Find<QToolButton>(frm.get(), "FolderBtn2")->text(), QStringLiteral("book\nS"));
+    }
+
+    void customFolderNamesSurviveALanguageChange() {
+        auto frm = start();
+        settei(frm.get(), [&](TSetteiFrm* d) {
+            Find<QLineEdit>(d, "FolderEdit1")->setText(QStringLiteral("Gram"));
+            click(d, "FolderApplyBtn");
+            Find<QRadioButton>(d, "EnRadio")->setChecked(true);
+            click(d, "ChangeBtn");
+        });
+        QCOMPARE(Find<QToolButton>(frm.get(), "FolderBtn1")->text(), QStringLiteral("Gram"));
+        QCOMPARE(Find<QToolButton>(frm.get(), "FolderBtn0")->text(), QStringLiteral("book\nA"));
+    }
+
     void resetGivesTheDefaultsAtTheNextStart() {
         {
             auto frm = start();

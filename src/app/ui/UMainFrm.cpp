@@ -429,7 +429,9 @@ void TMainFrm::refreshFolderNames(bool keepCustomNames) {
         // the language, so a restart in English shows no Japanese defaults.
         const Caption& defaults = caption::FolderNames[kind];
         const std::u16string& name = *names[kind];
-        if (!keepCustomNames || name.empty() || name == defaults.ja || name == defaults.en)
+        if (!m_settings.FolderCustom) // the user chose the folders' own names
+            *names[kind] = AsciiToUtf16(kWordBookFolderNames[kind]);
+        else if (!keepCustomNames || name.empty() || name == defaults.ja || name == defaults.en)
             *names[kind] = std::u16string(defaults.get(jp));
     }
     m_wordBookPage->setFolderNames({*names[0], *names[1], *names[2]});
@@ -811,6 +813,8 @@ void TMainFrm::changeLanguage(bool jp) {
     if (jp != m_settings.JpLocalFlg) {
         m_settings.JpLocalFlg = jp;
         applyLanguage(m_settings.FolderCustom);
+        for (THelpFrm* help : findChildren<THelpFrm*>())
+            help->setWindowTitle(Q(caption::Help, jp));
     }
     for (int i = 0; i < kClassRoomCount; ++i)
         m_settings.CRName[static_cast<size_t>(i)] = DefaultClassRoomName(jp, i);
