@@ -3,6 +3,7 @@
 #include "app/ui/UMainFrm.h"
 #include "app/ui/USetteiFrm.h"
 #include "controls/CollapsePanel.h"
+#include "lib/TextFile.h"
 #include "lib/Utf.h"
 #include "platform/fake/FakePlatform.h"
 #include "support/QtTestHelpers.h"
@@ -202,6 +203,31 @@ private slots:
         QCOMPARE(Find<QToolButton>(frm.get(), "ExitBtn")->text(), QStringLiteral("終了\nF1"));
         QCOMPARE(Find<QToolButton>(frm.get(), "FolderBtn2")->text(), QStringLiteral("語彙"));
         QCOMPARE(qtCancel() != QStringLiteral("Cancel"), qtJapanese);
+    }
+
+    void changeReadsTheOpenBookAgainUnderTheNewHeadings() {
+        const fs::path folder = m_folders.wordBookFolder(0, 2);
+        test::WriteBytes(folder / "b.utx",
+                         "\xFF\xFE" + EncodeUtf16Le(u"Book\r\nG\r\n単語理解\r\n"
+                                                    u"\"xin\",\"\",\"\",\"please\",\"\",\"\"\r\n"));
+        auto frm = start();
+        TWordBookPage* page = frm->wordBookPage();
+        QVERIFY(page->SelectBookByFile(u"b.utx", true));
+        QTRY_COMPARE(page->book().fileName(), std::u16string(u"b.utx"));
+        // Changed behind the program's back: Change shows the file as it is now.
+        test::WriteBytes(folder / "b.utx",
+                         "\xFF\xFE" + EncodeUtf16Le(u"Book\r\nG\r\n単語理解\r\n"
+                                                    u"\"xin\",\"\",\"\",\"please\",\"\",\"\"\r\n"
+                                                    u"\"chào\",\"\",\"\",\"hello\",\"\",\"\"\r\n"));
+        settei(frm.get(), [&](TSetteiFrm* d) {
+            Find<QRadioButton>(d, "EnRadio")->setChecked(true);
+            click(d, "ChangeBtn");
+        });
+        auto* words = Find<QTableView>(frm.get(), "ListView1");
+        QCOMPARE(words->model()->headerData(0, Qt::Horizontal).toString(),
+                 QStringLiteral("Vietnamese"));
+        QCOMPARE(words->model()->rowCount(), 2);
+        QCOMPARE(page->book().fileName(), std::u16string(u"b.utx"));
     }
 
     void emptyClassNameWarnsAndChangesNothing() {
