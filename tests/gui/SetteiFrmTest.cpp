@@ -135,6 +135,20 @@ private slots:
         QCOMPARE(frm->settings().IPAFontSize, 22);
     }
 
+    void theStartLayoutWhileShownTheVietnameseOneAfter() {
+        auto frm = start();
+        m_fake.keyboard.active = u"vn";
+        m_fake.keyboard.activations.clear();
+        settei(frm.get(), [&](TSetteiFrm* d) {
+            QCOMPARE(m_fake.keyboard.active, std::u16string(u"us"));
+            QCOMPARE(Find<QTabWidget>(d, "PageControl1")->currentIndex(), 0);
+            QCOMPARE(QApplication::focusWidget(), Find<QWidget>(d, "CancelBtn"));
+            QCOMPARE(d->size(), QSize(480, 420));
+            d->reject(); // the close box, Escape
+        });
+        QCOMPARE(m_fake.keyboard.active, std::u16string(u"vn"));
+    }
+
     void changeWithoutLanguageChangeResetsClassNames() {
         auto frm = start();
         settei(frm.get(), [&](TSetteiFrm* d) {
