@@ -94,6 +94,11 @@ TMainFrm::TMainFrm(const Platform& platform, const DataFolders& folders, QWidget
     setCentralWidget(central);
     buildStatusBar();
     m_wordCall = new TWordCall(*m_wordBookPage, m_modWord, this);
+    m_transfer->bind({m_input, m_pronunciation, &m_settings, &m_settings, m_folders.system,
+                      m_platform, japanese(), [this] { return messageBoxPosition(); }});
+    connect(m_transfer, &TTransferController::destinationChanged, this, [this] {
+        setWindowTitle(Q(WindowCaption(japanese(), m_transfer->destinationTitle())));
+    });
     // Folder names the user customised survive a restart.
     applyLanguage(m_settings.FolderCustom);
 }
@@ -465,7 +470,8 @@ void TMainFrm::applyLanguage(bool keepFolderNames) {
     m_optionColumn->applyLanguage();
     m_typingPage->applyLanguage(jp);
     m_trainingPage->applyLanguage(jp);
-    setWindowTitle(Q(WindowCaption(jp)));
+    m_transfer->setJapanese(jp);
+    setWindowTitle(Q(WindowCaption(jp, m_transfer->destinationTitle())));
     m_sizeStatus->setText(Q(SizeStatusText(jp, width(), height())));
 }
 
@@ -493,7 +499,7 @@ void TMainFrm::showEvent(QShowEvent* event) {
         return;
     m_shown = true;
     placeOnFirstShow();
-    setWindowTitle(Q(WindowCaption(japanese())));
+    setWindowTitle(Q(WindowCaption(japanese(), m_transfer->destinationTitle())));
     applySettings();
     m_pronunciation->clear(); // the reading of the other kind would not fit
     loadPhoneticData();
