@@ -13,6 +13,7 @@
 #include "lib/Utf.h"
 #include "training/ui/UTrainingPage.h"
 #include "training/ui/WordCall.h"
+#include "transfer/ui/TextFileCommands.h"
 #include "transfer/ui/TransferController.h"
 #include "transfer/ui/UTransferBar.h"
 
@@ -77,6 +78,10 @@ TMainFrm::TMainFrm(const Platform& platform, const DataFolders& folders, QWidget
     m_transfer = new TTransferController(m_settings, this);
     addAction(m_transfer->sendAction()); // F9 works wherever the focus is in the window
     m_transferBar = new TTransferBar(*m_transfer, japanese(), this);
+    m_textFiles = new TTextFileCommands({nullptr, m_platform.dialogs, m_folders.userText,
+                                         [this] { return japanese(); },
+                                         [this] { return messageBoxPosition(); }},
+                                        this);
     createActions();
     buildMenus();
     auto* central = new QWidget(this);
@@ -94,6 +99,7 @@ TMainFrm::TMainFrm(const Platform& platform, const DataFolders& folders, QWidget
     setCentralWidget(central);
     buildStatusBar();
     m_wordCall = new TWordCall(*m_wordBookPage, m_modWord, this);
+    m_textFiles->setInput(m_inputArea.get());
     m_transfer->bind({m_input, m_pronunciation, &m_settings, &m_settings, m_folders.system,
                       m_platform, japanese(), [this] { return messageBoxPosition(); }});
     connect(m_transfer, &TTransferController::destinationChanged, this, [this] {
@@ -181,10 +187,11 @@ void TMainFrm::buildMenus() {
     };
 
     QMenu* file = menu("File1", caption::FileMenu);
-    item(file, "FileOpen1", caption::Open);
-    file->actions().back()->setShortcut(QKeySequence::Open);
-    item(file, "FileSave1", caption::Save);
-    item(file, "FileSaveAs1", caption::SaveAs);
+    QAction* open = item(file, "FileOpen1", caption::Open);
+    open->setShortcut(QKeySequence::Open);
+    QAction* save = item(file, "FileSave1", caption::Save);
+    QAction* saveAs = item(file, "FileSaveAs1", caption::SaveAs);
+    m_textFiles->bindMenu(file, open, save, saveAs);
     file->addSeparator();
     item(file, "FileExit1", caption::Exit, [this] { ExitExecute(); });
 
