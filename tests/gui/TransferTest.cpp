@@ -289,6 +289,22 @@ private slots:
         QVERIFY(m_fake.windows.log.empty());
     }
 
+    void screenshotsOfACapturedDestination() {
+        const QString folder = qEnvironmentVariable("MIRAKU_SCREENSHOTS");
+        if (folder.isEmpty())
+            QSKIP("MIRAKU_SCREENSHOTS is not set");
+        for (const bool jp : {true, false}) {
+            test::WriteBytes(m_folders.settingsFile(),
+                             std::string("JpLocalFlg,") + (jp ? "1" : "0") + "\r\n");
+            start();
+            visit(Window(42, u"Document1 - Writer"));
+            chooseMode("IPA16NCR1");
+            const QString name = QStringLiteral("%1/transfer-%2.png").arg(folder, jp ? "ja" : "en");
+            QVERIFY(Find<QWidget>(m_frm.get(), "ToolBar")->grab().save(name));
+            m_frm->setSaveSettingsOnClose(false);
+        }
+    }
+
     void englishCaptionNamesTheDestination() {
         test::WriteBytes(m_folders.settingsFile(), "JpLocalFlg,0\r\n");
         start();

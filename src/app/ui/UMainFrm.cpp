@@ -266,7 +266,7 @@ QWidget* TMainFrm::buildToolbar() {
     m_fontName = new QFontComboBox(bar);
     m_fontName->setObjectName(QStringLiteral("FontNameBox"));
     m_fontName->setMaxVisibleItems(16);
-    m_fontName->setFixedWidth(170);
+    m_fontName->setFixedWidth(130); // the toolbar fits the smallest window whole
     m_fontSize = new QComboBox(bar);
     m_fontSize->setObjectName(QStringLiteral("FontSizeBox"));
     m_fontSize->setEditable(true);

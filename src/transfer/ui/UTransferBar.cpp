@@ -50,6 +50,9 @@ TTransferBar::TTransferBar(TTransferController& controller, bool japanese, QWidg
     modeColumn->setSpacing(0);
     m_source = new QLabel(this);
     m_source->setObjectName(QStringLiteral("TransferSource"));
+    QFont small = m_source->font(); // "Phonetic Symbol" fits above the box at the smallest width
+    small.setPixelSize(12);
+    m_source->setFont(small);
     m_form = new QLineEdit(this);
     m_form->setObjectName(QStringLiteral("TransferForm"));
     m_form->setReadOnly(true);
