@@ -96,6 +96,19 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(received(), QStringLiteral("Vi&#x1EC7;t"), 15000);
     }
 
+    void aMinimisedDestinationIsRestoredAndPastedInto() {
+        QVERIFY(visitTarget("plain", QStringLiteral("Plain Target")));
+        QVERIFY(comeBack());
+        QCOMPARE(QProcess::execute(QStringLiteral("xdotool"),
+                                   {QStringLiteral("search"), QStringLiteral("--name"),
+                                    QStringLiteral("Plain Target"),
+                                    QStringLiteral("windowminimize"), QStringLiteral("--sync")}),
+                 0);
+        send(QStringLiteral("Việt"));
+        QTRY_VERIFY_WITH_TIMEOUT(received().contains(QStringLiteral("Việt")), 15000);
+        QVERIFY(m_transfer->hasDestination());
+    }
+
     void aSelectionSendsOnlyItselfAndStaysSelected() {
         QVERIFY(visitTarget("plain", QStringLiteral("Plain Target")));
         QVERIFY(comeBack());

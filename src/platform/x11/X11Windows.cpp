@@ -172,10 +172,11 @@ bool OwnWindow(Display* dpy, Window window) {
     return !pid.empty() && pid.front() == static_cast<unsigned long>(getpid());
 }
 
+/// A window that still exists; an iconified one counts, the window manager
+/// restores it when asked to activate it.
 bool WindowExists(Display* dpy, Window window) {
     XWindowAttributes attributes{};
-    return XGetWindowAttributes(dpy, window, &attributes) != 0 &&
-           attributes.map_state == IsViewable;
+    return XGetWindowAttributes(dpy, window, &attributes) != 0;
 }
 
 } // namespace
