@@ -1,10 +1,15 @@
 #pragma once
 // Plain text files of the input area: saved as UTF-16 little-endian with a
 // byte-order mark and CR LF line ends; opened in whatever encoding they have.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace miraku {
+
+/// The largest file File, Open loads: far beyond any text typed here, small
+/// enough that the input area stays responsive.
+inline constexpr std::uintmax_t kMaxOpenedTextBytes = 8u << 20;
 
 /// The bytes of a saved text: byte-order mark, then every line followed by
 /// CR LF (the lines split at CR LF, CR or LF).

@@ -62,6 +62,8 @@ inline constexpr Caption OverwriteFile{
     u"This File already exists. Over write OK?"};
 inline constexpr Caption CannotReadFile{u"ファイルを読み込めませんでした。\n",
                                         u"Could not read the file.\n"};
+inline constexpr Caption FileTooLarge{u"ファイルが大きすぎるため開けません（8 MB まで）。\n",
+                                      u"The file is too large to open (8 MB at most).\n"};
 inline constexpr Caption CannotSaveFile{u"ファイルを保存できませんでした。\n",
                                         u"Could not save the file.\n"};
 

@@ -132,6 +132,18 @@ private slots:
         QVERIFY(lastMessage().starts_with(u"ファイルを保存できませんでした。"));
         QCOMPARE(m_memo->toPlainText(), QStringLiteral("bốn"));
     }
+
+    void aHugeFileIsRefusedWithAMessage() {
+        start();
+        m_memo->setPlainText(QStringLiteral("năm"));
+        const fs::path huge = m_folders.userText / "huge.txt";
+        test::WriteBytes(huge, "x");
+        fs::resize_file(huge, (8u << 20) + 1); // sparse: costs no disk
+        m_fake.dialogs.fileAnswers.push_back(huge);
+        run("FileOpen1");
+        QVERIFY(lastMessage().starts_with(u"ファイルが大きすぎるため開けません"));
+        QCOMPARE(m_memo->toPlainText(), QStringLiteral("năm"));
+    }
 };
 
 QTEST_MAIN(TextFilesTest)

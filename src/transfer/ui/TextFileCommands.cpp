@@ -49,6 +49,13 @@ void TTextFileCommands::FileOpen1Click() {
         std::u16string(caption::OpenTextTitle.get(japanese())), m_host.userTextFolder, {});
     if (!file)
         return;
+    std::error_code ec;
+    if (const auto size = std::filesystem::file_size(*file, ec);
+        !ec && size > kMaxOpenedTextBytes) {
+        tell(MessageKind::Warning,
+             std::u16string(caption::FileTooLarge.get(japanese())) + file->u16string());
+        return;
+    }
     errno = 0;
     const std::optional<std::string> bytes = ReadFileBytes(*file);
     if (!bytes) {
