@@ -46,6 +46,9 @@ inline constexpr Caption TransferForm[4] = {{u"標準 RichText", u"Std RichText"
 inline constexpr Caption AutoPaste{u"自動", u"Auto"};
 inline constexpr Caption SendButton{u"転送\r\nF9", u"Send\r\nF9"};
 inline constexpr Caption DestinationLamp{u"転送先ランプ", u"Destination lamp"};
+/// The lamp's state for screen readers: a destination is captured, or none.
+inline constexpr Caption LampRed{u"赤", u"red"};
+inline constexpr Caption LampWhite{u"白", u"white"};
 inline constexpr Caption TransferMenu{u"転送モード(&M)", u"TransMode(&N)"};
 
 // Plain text files of the input area.

@@ -264,8 +264,12 @@ private slots:
         start();
         visit(Window(42, u"Writer"));
         QVERIFY(lampLit());
+        QCOMPARE(Find<QLabel>(m_frm.get(), "DestLamp")->accessibleDescription(),
+                 QStringLiteral("赤"));
         Find<QCheckBox>(m_frm.get(), "AutoPasteCheck")->click();
         QVERIFY(!lampLit());
+        QCOMPARE(Find<QLabel>(m_frm.get(), "DestLamp")->accessibleDescription(),
+                 QStringLiteral("白"));
         QCOMPARE(m_frm->windowTitle(), QStringLiteral("ミラクの手帳"));
         visit(Window(43, u"Mail"));
         QVERIFY(!m_transfer->hasDestination());

@@ -71,6 +71,7 @@ void TTransferBar::refreshLamp() {
     // Red while a destination is captured, white otherwise.
     const bool set = m_controller.hasDestination();
     m_lamp->setProperty("lit", set);
+    m_lamp->setAccessibleDescription(Q(set ? caption::LampRed : caption::LampWhite, m_japanese));
     m_lamp->setStyleSheet(QStringLiteral("background: %1; border: 1px solid gray; "
                                          "border-radius: 12px;")
                               .arg(set ? QStringLiteral("red") : QStringLiteral("white")));
@@ -100,6 +101,7 @@ void TTransferBar::applyLanguage(bool japanese) {
     m_japanese = japanese;
     m_captions.apply(japanese);
     m_lamp->setAccessibleName(Q(caption::DestinationLamp, japanese));
+    refreshLamp();
     applySettings();
     refreshIndicator();
 }
