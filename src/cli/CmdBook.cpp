@@ -258,24 +258,6 @@ int Dump(const Args& args) {
     return std::cout ? 0 : kFailure;
 }
 
-/// Fills the empty readings of one word as the registration dialog's
-/// pronunciation button would; true when something was filled.
-bool AnnotateWord(WordEntry& word, bool fillIpa, const viet::ReadingOptions& options) {
-    const bool needKana = TrimText(word.Kana).empty();
-    const bool needIpa = fillIpa && TrimText(word.IPA).empty();
-    if (!needKana && !needIpa)
-        return false;
-    const std::optional<viet::Reading> reading =
-        viet::PronounceText(TrimText(word.Vietnamese), options);
-    if (!reading)
-        return false;
-    if (needKana)
-        word.Kana = TrimText(reading->kana);
-    if (needIpa)
-        word.IPA = EncodeLineBreaks(TrimText(reading->ipa));
-    return true;
-}
-
 int Annotate(const Args& args) {
     const std::optional<BookArgs> parsed =
         ParseBookArgs(args, {{{"--south", &BookArgs::south}}, {{"--sv", &BookArgs::svIndex}}});
@@ -305,7 +287,7 @@ int Annotate(const Args& args) {
                                        parsed->svIndex};
     int filled = 0;
     for (WordEntry& word : book->words)
-        filled += AnnotateWord(word, fillIpa, options) ? 1 : 0;
+        filled += FillReadings(word, fillIpa, options) ? 1 : 0;
     if (filled > 0) {
         if (const WriteResult saved =
                 WriteWordBookFile(file, book->header, book->words, kKeepMarks);
@@ -384,7 +366,7 @@ int Import(const Args& args) {
     // them from the engine; readings the file has, or left empty, stay so.
     if (!imported.hasReadings) {
         for (WordEntry& word : imported.words)
-            AnnotateWord(word, fillIpa, options);
+            FillReadings(word, fillIpa, options);
     }
     const WordBookHeader header{TrimText(Utf8ToUtf16(parsed->title)),
                                 TrimText(Utf8ToUtf16(parsed->group)),

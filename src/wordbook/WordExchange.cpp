@@ -474,6 +474,45 @@ WordEntry WordOf(const Row& row, const std::vector<Column>& columns, bool html) 
 
 } // namespace
 
+bool FillReadings(WordEntry& word, bool fillIpa, const viet::ReadingOptions& options) {
+    const bool needKana = TrimText(word.Kana).empty();
+    const bool needIpa = fillIpa && TrimText(word.IPA).empty();
+    if (!needKana && !needIpa)
+        return false;
+    const std::optional<viet::Reading> reading =
+        viet::PronounceText(TrimText(word.Vietnamese), options);
+    if (!reading)
+        return false;
+    if (needKana)
+        word.Kana = TrimText(reading->kana);
+    if (needIpa)
+        word.IPA = EncodeLineBreaks(TrimText(reading->ipa));
+    return true;
+}
+
+std::filesystem::path ImportedBookPath(const std::filesystem::path& folder,
+                                       const std::filesystem::path& source) {
+    const std::string stem = source.stem().empty() ? "import" : source.stem().string();
+    std::error_code ec;
+    std::filesystem::path candidate = folder / (stem + ".utx");
+    for (int n = 2; std::filesystem::exists(std::filesystem::symlink_status(candidate, ec)); ++n)
+        candidate = folder / (stem + "_" + std::to_string(n) + ".utx");
+    return candidate;
+}
+
+std::u16string ImportFailedMessage(const std::string& error, bool japanese) {
+    return (japanese ? u"取り込めませんでした。単語帳は作っていません。\r\n"
+                     : u"The file could not be imported; no word book was made.\r\n") +
+           Utf8ToUtf16(error);
+}
+
+std::u16string ImportedMessage(size_t words, std::u16string_view fileName, bool japanese) {
+    const std::u16string count = AsciiToUtf16(std::to_string(words));
+    if (japanese)
+        return count + u" 語を " + std::u16string(fileName) + u" に取り込みました。";
+    return u"Imported " + count + u" words into " + std::u16string(fileName) + u".";
+}
+
 ImportedWords ImportWords(std::string_view bytes, ExchangeFormat format) {
     if (bytes.starts_with("\xEF\xBB\xBF"))
         bytes.remove_prefix(3);

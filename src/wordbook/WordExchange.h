@@ -1,6 +1,7 @@
 #pragma once
 // Word lists in and out of the program as UTF-8 TSV and CSV, in the forms
 // spreadsheets and flash-card programs read and write.
+#include "engine/UViet.h"
 #include "wordbook/WordBook.h"
 
 #include <filesystem>
@@ -44,5 +45,19 @@ struct ImportedWords {
 /// is stored as "#$0D". Blank rows are skipped; a malformed row fails the whole
 /// import with its line number.
 ImportedWords ImportWords(std::string_view bytes, ExchangeFormat format);
+
+/// Fills a word's empty katakana reading (and, with `fillIpa`, its empty IPA)
+/// from the reading engine, as the registration dialog's pronunciation button
+/// does; true when something was filled.
+bool FillReadings(WordEntry& word, bool fillIpa, const viet::ReadingOptions& options);
+
+/// A file name for a book imported from `source` into `folder`: the source's
+/// name with ".utx", numbered ("NAME_2.utx", …) when that name is taken.
+std::filesystem::path ImportedBookPath(const std::filesystem::path& folder,
+                                       const std::filesystem::path& source);
+
+/// The messages of the import command.
+std::u16string ImportFailedMessage(const std::string& error, bool japanese);
+std::u16string ImportedMessage(size_t words, std::u16string_view fileName, bool japanese);
 
 } // namespace miraku
