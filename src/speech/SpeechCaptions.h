@@ -9,12 +9,10 @@ namespace miraku::caption {
 inline constexpr Caption Speak{u"読み上げ", u"Speak"};
 inline constexpr Caption SpeakButton{u"読上\r\n^⇧S", u"Speak\r\n^⇧S"};
 inline constexpr Caption CentralVoice{u"中部の声で読み上げ", u"Central voice (speech)"};
-inline constexpr Caption CentralVoiceNote{u"※読み上げだけに使います。",
-                                          u"•Used for speech only."};
+inline constexpr Caption CentralVoiceNote{u"※読み上げだけに使います。", u"•Used for speech only."};
 inline constexpr Caption NothingToSpeak{u"読み上げる文字がありません。", u"Nothing to speak."};
-inline constexpr Caption NoSpeechVoice{
-    u"音声合成を使えません（espeak-ng-data が必要です）。",
-    u"Speech is not available (espeak-ng-data is needed)."};
+inline constexpr Caption NoSpeechVoice{u"音声合成を使えません（espeak-ng-data が必要です）。",
+                                       u"Speech is not available (espeak-ng-data is needed)."};
 inline constexpr Caption NoSpeechPlayer{u"音声を再生できません（sox の play が必要です）。",
                                         u"Speech cannot be played (sox's play is needed)."};
 inline constexpr Caption NoSoundDevice{u"音声を再生できません（サウンドデバイスがありません）。",

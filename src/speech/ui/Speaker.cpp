@@ -24,20 +24,21 @@ void TSpeaker::toggle(const std::u16string& text, speech::Voice voice) {
 void TSpeaker::speak(const std::u16string& text, speech::Voice voice) {
     const unsigned utterance = ++m_utterance;
     QPointer<TSpeaker> self(this);
-    m_player.speak(text, voice, [self, utterance](speech::SpeechOutcome outcome, const std::string&) {
-        // Called on the worker thread: the GUI thread learns of it by a queued call.
-        QMetaObject::invokeMethod(
-            self.data(),
-            [self, utterance, outcome] {
-                if (!self || utterance != self->m_utterance || !self->m_speaking)
-                    return;
-                self->m_speaking = false;
-                emit self->speakingChanged(false);
-                if (outcome != speech::SpeechOutcome::Stopped)
-                    emit self->ended(outcome);
-            },
-            Qt::QueuedConnection);
-    });
+    m_player.speak(text, voice,
+                   [self, utterance](speech::SpeechOutcome outcome, const std::string&) {
+                       // Called on the worker thread: the GUI thread learns of it by a queued call.
+                       QMetaObject::invokeMethod(
+                           self.data(),
+                           [self, utterance, outcome] {
+                               if (!self || utterance != self->m_utterance || !self->m_speaking)
+                                   return;
+                               self->m_speaking = false;
+                               emit self->speakingChanged(false);
+                               if (outcome != speech::SpeechOutcome::Stopped)
+                                   emit self->ended(outcome);
+                           },
+                           Qt::QueuedConnection);
+                   });
     if (!m_speaking) {
         m_speaking = true;
         emit speakingChanged(true);

@@ -115,6 +115,7 @@ void TRegFrm::buildFields() {
     connect(m_mirakuButton, &QPushButton::clicked, this, &TRegFrm::MirakuBtnClick);
     m_speakButton = new QPushButton(Q(caption::SpeakShort, m_japanese), this);
     m_speakButton->setObjectName(QStringLiteral("SpeakBtn"));
+    m_speakButton->setAccessibleName(m_speakButton->text());
     m_speakButton->setToolTip(Q(caption::SpeakTip, m_japanese));
     m_speakButton->setFocusPolicy(Qt::NoFocus);
     m_speakButton->setAutoDefault(false);

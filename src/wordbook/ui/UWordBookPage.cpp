@@ -814,7 +814,9 @@ void TWordBookPage::ImportWBExecute() {
         message(MessageKind::Warning, WriteFailureText(saved.errorNumber, saved.error, jp));
         return;
     }
+    // The new book is opened, as a newly created one is.
     RefreshBookList();
+    SelectBookByFile(Utf8ToUtf16(book.filename().string()));
     message(MessageKind::Information,
             ImportedMessage(imported.words.size(), Utf8ToUtf16(book.filename().string()), jp));
 }
