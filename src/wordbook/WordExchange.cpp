@@ -35,6 +35,9 @@ constexpr std::u16string_view kStoredBreak = u"#$0D";
 /// UTF-8, except that a lone surrogate is written as its own 3-byte sequence
 /// instead of being lost.
 std::string ToUtf8KeepingSurrogates(std::u16string_view text) {
+    if (std::none_of(text.begin(), text.end(),
+                     [](char16_t c) { return c >= 0xD800 && c <= 0xDFFF; }))
+        return Utf16ToUtf8(text);
     std::string out;
     size_t start = 0;
     for (size_t i = 0; i < text.size(); ++i) {
@@ -59,6 +62,8 @@ std::string ToUtf8KeepingSurrogates(std::u16string_view text) {
 /// The reverse of ToUtf8KeepingSurrogates: UTF-8 where a 3-byte surrogate
 /// sequence gives its surrogate; other malformed bytes become U+FFFD.
 std::u16string FromUtf8KeepingSurrogates(std::string_view bytes) {
+    if (bytes.find('\xED') == std::string_view::npos)
+        return Utf8ToUtf16(bytes);
     std::u16string out;
     size_t start = 0;
     for (size_t i = 0; i + 2 < bytes.size(); ++i) {
@@ -104,6 +109,8 @@ void AppendField(std::string& out, std::string_view field) {
 
 /// A stored field as exported text: its stored line breaks become LF.
 std::string ExportText(std::u16string_view stored) {
+    if (stored.find(kStoredBreak) == std::u16string_view::npos)
+        return ToUtf8KeepingSurrogates(stored);
     return ToUtf8KeepingSurrogates(ReplaceText(stored, kStoredBreak, u"\n"));
 }
 
@@ -158,11 +165,14 @@ struct Row {
 /// The parse state of an import: the bytes, where reading is, the line.
 class RowReader {
 public:
-    RowReader(std::string_view bytes, char separator) : m_bytes(bytes), m_separator(separator) {}
+    RowReader(std::string_view bytes, char separator) : m_bytes(bytes) { setSeparator(separator); }
 
     bool atEnd() const { return m_pos >= m_bytes.size(); }
     int line() const { return m_line; }
-    void setSeparator(char separator) { m_separator = separator; }
+    void setSeparator(char separator) {
+        m_separator = separator;
+        m_fieldEnds = {separator, '\r', '\n'};
+    }
     char separator() const { return m_separator; }
 
     /// The next physical line without its line break (for header lines).
@@ -186,8 +196,7 @@ public:
                 if (!readQuoted(field, error))
                     return std::nullopt;
             } else {
-                const size_t end =
-                    m_bytes.find_first_of(std::string{m_separator, '\r', '\n'}, m_pos);
+                const size_t end = m_bytes.find_first_of(m_fieldEnds, m_pos);
                 const size_t stop = end == std::string_view::npos ? m_bytes.size() : end;
                 field.assign(m_bytes.substr(m_pos, stop - m_pos));
                 m_pos = stop;
@@ -245,7 +254,8 @@ private:
     }
 
     std::string_view m_bytes;
-    char m_separator;
+    char m_separator = '\t';
+    std::string m_fieldEnds; ///< the characters that end an unquoted field
     size_t m_pos = 0;
     int m_line = 1;
 };
@@ -391,7 +401,9 @@ std::string FromHtml(std::string_view html) {
 /// An imported field as stored text: each line break (CR LF, CR or LF)
 /// becomes one "#$0D".
 std::u16string StoredText(const std::string& field, bool html) {
-    const std::u16string text = FromUtf8KeepingSurrogates(html ? FromHtml(field) : field);
+    std::u16string text = FromUtf8KeepingSurrogates(html ? FromHtml(field) : field);
+    if (text.find_first_of(u"\r\n") == std::u16string::npos)
+        return text;
     std::u16string out;
     out.reserve(text.size());
     for (size_t i = 0; i < text.size(); ++i) {
@@ -445,22 +457,22 @@ std::vector<Column> ColumnsByPosition(size_t width, const std::vector<int>& igno
 WordEntry WordOf(const Row& row, const std::vector<Column>& columns, bool html) {
     WordEntry word;
     for (size_t i = 0; i < row.fields.size() && i < columns.size(); ++i) {
-        const std::u16string text = StoredText(row.fields[i], html);
+        std::u16string text = StoredText(row.fields[i], html);
         switch (columns[i]) {
         case Column::Vietnamese:
-            word.Vietnamese = text;
+            word.Vietnamese = std::move(text);
             break;
         case Column::Ipa:
-            word.IPA = text;
+            word.IPA = std::move(text);
             break;
         case Column::Kana:
-            word.Kana = text;
+            word.Kana = std::move(text);
             break;
         case Column::Meaning:
-            word.Japanese = text;
+            word.Japanese = std::move(text);
             break;
         case Column::Note:
-            word.Note = text;
+            word.Note = std::move(text);
             break;
         case Column::Result:
             word.Sub = ResultMark(text);

@@ -29,9 +29,10 @@ using test::WhenShown;
 
 namespace {
 
-const std::u16string kBook = u"Tricky\r\nG\r\n単語理解\r\n"
-                             u"\"xin chào\",\"sin caw\",\"シン チャオ\",\"こんにちは\",\"\",\"0\"\r\n"
-                             u"\"a,b\",\"\",\"\",\"say #$22hi#$22\",\"one#$0Dtwo\",\"1\"\r\n";
+const std::u16string kBook =
+    u"Tricky\r\nG\r\n単語理解\r\n"
+    u"\"xin chào\",\"sin caw\",\"シン チャオ\",\"こんにちは\",\"\",\"0\"\r\n"
+    u"\"a,b\",\"\",\"\",\"say #$22hi#$22\",\"one#$0Dtwo\",\"1\"\r\n";
 
 } // namespace
 
