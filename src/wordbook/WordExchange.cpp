@@ -1,6 +1,7 @@
 #include "wordbook/WordExchange.h"
 
 #include "lib/FieldCodec.h"
+#include "lib/TextFile.h"
 #include "lib/Utf.h"
 
 #include <algorithm>
@@ -429,6 +430,30 @@ bool IsBlank(const Row& row) {
                        [](const std::string& f) { return f.empty(); });
 }
 
+/// True when the bytes hold a surrogate in the 3-byte form the export writes.
+bool HasSurrogateForm(std::string_view bytes) {
+    for (size_t i = bytes.find('\xED'); i != std::string_view::npos && i + 1 < bytes.size();
+         i = bytes.find('\xED', i + 1)) {
+        const auto next = static_cast<unsigned char>(bytes[i + 1]);
+        if (next >= 0xA0 && next <= 0xBF)
+            return true;
+    }
+    return false;
+}
+
+/// The file as UTF-8 without a byte-order mark. Spreadsheets also write
+/// UTF-16 with a byte-order mark ("Unicode text") and, on Japanese systems,
+/// CP932: those are converted; UTF-8, with the surrogate form, is kept.
+std::string AsUtf8(std::string_view bytes) {
+    if (bytes.starts_with("\xEF\xBB\xBF"))
+        return std::string(bytes.substr(3));
+    if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF"))
+        return ToUtf8KeepingSurrogates(DecodeText(bytes));
+    if (IsValidUtf8(bytes) || HasSurrogateForm(bytes))
+        return std::string(bytes);
+    return Utf16ToUtf8(DecodeCp932(bytes));
+}
+
 ImportedWords Fault(int line, const std::string& what) {
     ImportedWords result;
     result.errorLine = line;
@@ -526,9 +551,8 @@ std::u16string ImportedMessage(size_t words, std::u16string_view fileName, bool 
 }
 
 ImportedWords ImportWords(std::string_view bytes, ExchangeFormat format) {
-    if (bytes.starts_with("\xEF\xBB\xBF"))
-        bytes.remove_prefix(3);
-    RowReader reader(bytes, SeparatorOf(format));
+    const std::string utf8 = AsUtf8(bytes);
+    RowReader reader(utf8, SeparatorOf(format));
     const FileHeader header = ReadHeaderLines(reader);
 
     std::vector<Row> rows;

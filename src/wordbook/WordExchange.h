@@ -37,7 +37,8 @@ struct ImportedWords {
     explicit operator bool() const { return ok; }
 };
 
-/// Reads a TSV or CSV file: UTF-8 with or without a byte-order mark, LF or
+/// Reads a TSV or CSV file: UTF-8 with or without a byte-order mark (also
+/// UTF-16 with one, and CP932 when the bytes are not UTF-8), LF or
 /// CR LF, leading "#key:value" lines (separator, html, columns and the
 /// "… column:N" lines), quoted fields. Columns come from "#columns:", else from
 /// a first row naming them (English or Japanese, any case), else by position

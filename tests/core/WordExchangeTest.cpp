@@ -124,6 +124,14 @@ TEST(WordExchange, ImportsWhatSpreadsheetsAndFlashCardProgramsWrite) {
          ExchangeFormat::Csv,
          {Word(u"a", u"b", u"c", u"d", u"e", u"1"), Word(u"f", u"g", u"h", u"i", u"j")}},
         {"no final line break", "xin chào,こんにちは", ExchangeFormat::Csv, {hello}},
+        {"UTF-16 with a byte-order mark, as spreadsheets save Unicode text",
+         std::string_view("\xFF\xFEx\0i\0n\0\t\0\x93\x30\n\0", 14),
+         ExchangeFormat::Tsv,
+         {Word(u"xin", u"", u"", u"ん")}},
+        {"CP932 from a Japanese spreadsheet",
+         "xin,\x82\xA0\r\n",
+         ExchangeFormat::Csv,
+         {Word(u"xin", u"", u"", u"あ")}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
