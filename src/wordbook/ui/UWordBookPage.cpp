@@ -502,7 +502,8 @@ std::optional<int> TWordBookPage::selectedRow() const {
 
 void TWordBookPage::updateWordActions() {
     const bool selected = m_book.isOpen() && selectedRow().has_value();
-    for (QAction* a : {m_actions.modWord, m_actions.delWord, m_actions.moveWord}) {
+    for (QAction* a :
+         {m_actions.modWord, m_actions.delWord, m_actions.moveWord, m_actions.speakWord}) {
         if (a)
             a->setEnabled(selected);
     }
