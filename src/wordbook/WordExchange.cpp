@@ -17,16 +17,25 @@ enum class Column { Vietnamese, Ipa, Kana, Meaning, Note, Result, Ignored };
 struct ColumnNames {
     Column column;
     std::u16string_view english; ///< the name written on export
-    std::array<std::u16string_view, 4> others;
+    std::array<std::u16string_view, 7> others;
 };
 
+// Other names a first row may use, compared without case. The Meaning column
+// is the word book's "Japanese" field, which holds English in English books;
+// "Pronunciation" is what the word dialog calls the katakana reading.
 constexpr ColumnNames kColumns[] = {
-    {Column::Vietnamese, u"Vietnamese", {u"ベトナム語", u"単語", u"word", u"front"}},
-    {Column::Ipa, u"IPA", {u"発音記号", u"pronunciation", u"発音", u""}},
-    {Column::Kana, u"Kana", {u"カナ", u"カタカナ", u"読み", u"katakana"}},
-    {Column::Meaning, u"Meaning", {u"意味", u"日本語", u"japanese", u"back"}},
-    {Column::Note, u"Note", {u"備考", u"メモ", u"notes", u"ノート"}},
-    {Column::Result, u"Result", {u"結果", u"成績", u"", u""}},
+    {Column::Vietnamese,
+     u"Vietnamese",
+     {u"ベトナム語", u"越語", u"単語", u"tiếng việt", u"word", u"term", u"front"}},
+    {Column::Ipa, u"IPA", {u"発音記号", u"phonetic", u"phonetic symbols", u"", u"", u"", u""}},
+    {Column::Kana,
+     u"Kana",
+     {u"カナ", u"カタカナ", u"発音カナ", u"読み", u"katakana", u"pronunciation", u"発音"}},
+    {Column::Meaning,
+     u"Meaning",
+     {u"意味", u"日本語", u"英語", u"訳", u"japanese", u"english", u"back"}},
+    {Column::Note, u"Note", {u"備考", u"メモ", u"ノート", u"notes", u"memo", u"comment", u""}},
+    {Column::Result, u"Result", {u"結果", u"成績", u"mark", u"", u"", u"", u""}},
 };
 
 constexpr std::u16string_view kStoredBreak = u"#$0D";
