@@ -307,6 +307,14 @@ int Export(const Args& args) {
     const std::optional<WordBookContent> book = ReadBook(parsed->file, kKeepMarks);
     if (!book)
         return kFailure;
+    if (!book->hasHeader) {
+        std::cerr << "miraku book: " << parsed->file
+                  << " is not a word book (fewer than 3 lines)\n";
+        return kFailure;
+    }
+    if (book->skippedLines > 0)
+        std::cerr << "miraku book: " << parsed->file << " has " << book->skippedLines
+                  << " line(s) that are not words; they are left out\n";
     std::cout << ExportWords(book->words, parsed->csv ? ExchangeFormat::Csv : ExchangeFormat::Tsv)
               << std::flush;
     return std::cout ? 0 : kFailure;

@@ -260,5 +260,6 @@ TEST(CliBookExchange, AMalformedImportWritesNothing) {
     EXPECT_NE(run.out.find("line 2"), std::string::npos) << run.out;
     EXPECT_FALSE(fs::exists(dir / "x.utx"));
     EXPECT_EQ(RunBook("import " + Q(dir / "bad.tsv") + " -o " + Q(dir / "x.utx")).status, 2);
+    EXPECT_EQ(RunBook("export " + Q(dir / "bad.tsv")).status, 1); // not a word book
     EXPECT_EQ(RunBook("import " + Q(dir / "bad.tsv") + " --title T --type ZZ -o x").status, 2);
 }
