@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <deque>
 #include <optional>
 
 namespace miraku {
@@ -166,9 +167,11 @@ std::string ExportWords(const std::vector<WordEntry>& words, ExchangeFormat form
 
 namespace {
 
-/// One row of the file: its fields as bytes, and the line it starts on.
+/// One row of the file: its fields as bytes, and the line it starts on. The
+/// fields look into the file, or into the reader for a quoted field whose
+/// doubled quotes had to be undone.
 struct Row {
-    std::vector<std::string> fields;
+    std::vector<std::string_view> fields;
     int line = 0;
 };
 
@@ -200,19 +203,18 @@ public:
     std::optional<Row> readRow(std::string& error) {
         Row row;
         row.line = m_line;
-        std::string field;
         while (true) {
             if (m_pos < m_bytes.size() && m_bytes[m_pos] == '"') {
-                if (!readQuoted(field, error))
+                std::optional<std::string_view> field = readQuoted(error);
+                if (!field)
                     return std::nullopt;
+                row.fields.push_back(*field);
             } else {
                 const size_t end = m_bytes.find_first_of(m_fieldEnds, m_pos);
                 const size_t stop = end == std::string_view::npos ? m_bytes.size() : end;
-                field.assign(m_bytes.substr(m_pos, stop - m_pos));
+                row.fields.push_back(m_bytes.substr(m_pos, stop - m_pos));
                 m_pos = stop;
             }
-            row.fields.push_back(std::move(field));
-            field.clear();
             if (m_pos < m_bytes.size() && m_bytes[m_pos] == m_separator) {
                 ++m_pos;
                 continue;
@@ -231,41 +233,58 @@ private:
         ++m_line;
     }
 
+    /// Counts the line breaks (CR LF, CR or LF) inside a quoted field.
+    void countLines(std::string_view text) {
+        for (size_t i = 0; i < text.size(); ++i) {
+            if (text[i] == '\n' ||
+                (text[i] == '\r' && (i + 1 >= text.size() || text[i + 1] != '\n')))
+                ++m_line;
+        }
+    }
+
     /// A quoted field from its opening quote; after it comes a separator, a
     /// line break or the end.
-    bool readQuoted(std::string& field, std::string& error) {
+    std::optional<std::string_view> readQuoted(std::string& error) {
         const int opened = m_line;
-        ++m_pos;
+        const size_t start = ++m_pos;
+        std::string* unescaped = nullptr;
+        size_t piece = start;
         while (true) {
-            if (m_pos >= m_bytes.size()) {
+            const size_t quote = m_bytes.find('"', m_pos);
+            if (quote == std::string_view::npos) {
                 m_line = opened;
                 error = "a quoted field is not closed";
-                return false;
+                return std::nullopt;
             }
-            const char c = m_bytes[m_pos++];
-            if (c == '"') {
-                if (m_pos < m_bytes.size() && m_bytes[m_pos] == '"') {
-                    field += '"';
-                    ++m_pos;
-                    continue;
-                }
-                break;
+            m_pos = quote + 1;
+            if (m_pos < m_bytes.size() && m_bytes[m_pos] == '"') { // a doubled quote
+                if (!unescaped)
+                    unescaped = &m_unescaped.emplace_back();
+                unescaped->append(m_bytes.substr(piece, m_pos - piece));
+                piece = ++m_pos;
+                continue;
             }
-            if (c == '\n' || (c == '\r' && (m_pos >= m_bytes.size() || m_bytes[m_pos] != '\n')))
-                ++m_line;
-            field += c;
+            std::string_view field;
+            if (unescaped) {
+                unescaped->append(m_bytes.substr(piece, quote - piece));
+                field = *unescaped;
+            } else {
+                field = m_bytes.substr(start, quote - start);
+            }
+            countLines(m_bytes.substr(start, quote - start));
+            if (m_pos < m_bytes.size() && m_bytes[m_pos] != m_separator && m_bytes[m_pos] != '\r' &&
+                m_bytes[m_pos] != '\n') {
+                error = "text follows a closing quote";
+                return std::nullopt;
+            }
+            return field;
         }
-        if (m_pos < m_bytes.size() && m_bytes[m_pos] != m_separator && m_bytes[m_pos] != '\r' &&
-            m_bytes[m_pos] != '\n') {
-            error = "text follows a closing quote";
-            return false;
-        }
-        return true;
     }
 
     std::string_view m_bytes;
     char m_separator = '\t';
-    std::string m_fieldEnds; ///< the characters that end an unquoted field
+    std::string m_fieldEnds;             ///< the characters that end an unquoted field
+    std::deque<std::string> m_unescaped; ///< quoted fields with their doubled quotes undone
     size_t m_pos = 0;
     int m_line = 1;
 };
@@ -300,7 +319,7 @@ std::optional<std::vector<Column>> HeaderRow(const Row& row) {
     std::vector<Column> columns;
     int known = 0;
     int filled = 0;
-    for (const std::string& field : row.fields) {
+    for (const std::string_view field : row.fields) {
         const std::optional<Column> column = ColumnNamed(field);
         columns.push_back(column.value_or(Column::Ignored));
         known += column ? 1 : 0;
@@ -410,8 +429,9 @@ std::string FromHtml(std::string_view html) {
 
 /// An imported field as stored text: each line break (CR LF, CR or LF)
 /// becomes one "#$0D".
-std::u16string StoredText(const std::string& field, bool html) {
-    std::u16string text = FromUtf8KeepingSurrogates(html ? FromHtml(field) : field);
+std::u16string StoredText(std::string_view field, bool html) {
+    std::u16string text =
+        html ? FromUtf8KeepingSurrogates(FromHtml(field)) : FromUtf8KeepingSurrogates(field);
     if (text.find_first_of(u"\r\n") == std::u16string::npos)
         return text;
     std::u16string out;
@@ -436,7 +456,7 @@ std::u16string ResultMark(std::u16string_view text) {
 
 bool IsBlank(const Row& row) {
     return std::all_of(row.fields.begin(), row.fields.end(),
-                       [](const std::string& f) { return f.empty(); });
+                       [](std::string_view f) { return f.empty(); });
 }
 
 /// True when the bytes hold a surrogate in the 3-byte form the export writes.
