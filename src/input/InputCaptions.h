@@ -22,6 +22,10 @@ inline constexpr Caption Hints[3] = {
 };
 inline constexpr Caption PadIpaPage{u"発音記号", u"Phonetic"};
 inline constexpr Caption PadVietPage{u"ﾍﾞﾄﾅﾑ語", u"Viet"};
+// Headings of the symbol information beside an IPA pad.
+inline constexpr Caption InfoName{u"■名称", u"■Name"};
+inline constexpr Caption InfoCode{u"■Unicode 16進", u"■Unicode Hex"};
+inline constexpr Caption InfoMeaning{u"■意味", u"■Meaning"};
 
 } // namespace miraku::caption
 
