@@ -41,6 +41,10 @@ int FindTrigger(char16_t ch) {
     return at == std::u16string_view::npos ? -1 : static_cast<int>(at);
 }
 
+std::filesystem::path CandidateFilePath(const IIpaPadSource& source) {
+    return source.tableFolder() / (source.ipaFullSet() ? kFullCandidateFile : kVietCandidateFile);
+}
+
 CandidateTexts BuildCandidateTexts(const CandidateFileContent& file, bool withTrigger) {
     CandidateTexts texts;
     for (const CandidateLine& line : file.lines) {

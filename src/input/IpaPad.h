@@ -7,6 +7,7 @@
 #include "lib/Geometry.h"
 
 #include <array>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -66,6 +67,27 @@ public:
     /// The candidate bar changed: repaint it.
     virtual void CandidatesChanged() = 0;
 };
+
+/// What an IPA pad reads from the program: where the candidate files are,
+/// which set is chosen, where symbol information comes from, the interface
+/// language and the IPA font. The main window provides it to every pad.
+class IIpaPadSource {
+public:
+    virtual ~IIpaPadSource() = default;
+    /// The table folder holding the candidate files.
+    virtual std::filesystem::path tableFolder() const = 0;
+    /// The IPA full-set option (`IPAFullFlg`).
+    virtual bool ipaFullSet() const = 0;
+    /// The phonetic table loaded from the Vietnamese data file.
+    virtual const PhoneticTable& phoneticTable() const = 0;
+    virtual bool japanese() const = 0;
+    /// The font family of IPA text (`UsrIPAFont`).
+    virtual std::u16string ipaFont() const = 0;
+};
+
+/// The candidate file a pad reads: "Ipa_cand_All.txt" for the full set, else
+/// "Viet_cand1.txt".
+std::filesystem::path CandidateFilePath(const IIpaPadSource& source);
 
 /// What a target field does with a typed character.
 enum class KeyOutcome { PassThrough, Swallow };
