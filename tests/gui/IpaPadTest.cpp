@@ -2,14 +2,19 @@
 #include "app/ui/UMainFrm.h"
 #include "controls/ScriptButton.h"
 #include "input/ui/UIPA_PAD.h"
+#include "lib/TextFile.h"
 #include "platform/fake/FakePlatform.h"
 #include "support/QtTestHelpers.h"
 #include "support/TempDir.h"
+#include "wordbook/ui/URegFrm.h"
+#include "wordbook/ui/UWordBookPage.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 #include <cstdlib>
 #include <memory>
@@ -167,6 +172,31 @@ private slots:
         QCOMPARE(memo(), QString());
     }
 
+    void registrationDialogTypesIntoItsIpaField() {
+        test::WriteBytes(m_folders.wordBookFolder(0, 2) / "v.utx",
+                         "\xFF\xFE" + EncodeUtf16Le(u"V\r\nG\r\n単語理解\r\n"));
+        start();
+        QVERIFY(m_frm->wordBookPage()->SelectBookByFile(u"v.utx"));
+        QTRY_VERIFY(m_frm->wordBookPage()->book().fileName() == u"v.utx");
+        bool checked = false;
+        test::WhenShown<TRegFrm>([&](TRegFrm* d) {
+            auto* ipa = Find<QLineEdit>(d, "Edit2");
+            ipa->setFocus();
+            QTRY_COMPARE(Find<QTabWidget>(d, "BottomPages")->currentIndex(), 1);
+            QTest::keyClicks(ipa, QStringLiteral("Ok"));
+            QTest::keyClick(ipa, Qt::Key_Space);
+            QTest::keyClick(ipa, Qt::Key_Return); // takes the current one
+            QTest::keyClick(ipa, Qt::Key_Return); // goes nowhere: swallowed by the dialog
+            QCOMPARE(ipa->text(), QStringLiteral("kɯ"));
+            QVERIFY(d->isVisible());
+            const QString info = Find<QPlainTextEdit>(d, "Memo3")->toPlainText();
+            QVERIFY2(info.contains(QStringLiteral("\n 026F\n")), qPrintable(info));
+            checked = true;
+        });
+        m_frm->findChild<QAction*>(QStringLiteral("RegWord"))->trigger();
+        QVERIFY(checked);
+    }
+
     // MIRAKU_SCREENSHOTS=folder: the open phonetic page with a choice, both languages.
     void screenshotsOfThePhoneticPage() {
         const QString folder = qEnvironmentVariable("MIRAKU_SCREENSHOTS");
@@ -180,8 +210,8 @@ private slots:
             Find<QPushButton>(m_frm.get(), "PadButton")->click();
             QTRY_VERIFY(m_frm->padPanelOpen());
             type(QStringLiteral("E "));
-            m_frm->grab().save(folder + (jp ? QStringLiteral("/ipa-ja.png")
-                                            : QStringLiteral("/ipa-en.png")));
+            m_frm->grab().save(
+                folder + (jp ? QStringLiteral("/ipa-ja.png") : QStringLiteral("/ipa-en.png")));
             type(QStringLiteral("\r"));
         }
     }
