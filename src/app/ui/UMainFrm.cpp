@@ -10,6 +10,7 @@
 #include "engine/UViet.h"
 #include "input/ui/UIPA_PAD.h"
 #include "input/ui/UPadPanel.h"
+#include "input/ui/UTableFrm.h"
 #include "input/ui/UTypingPage.h"
 #include "lib/Utf.h"
 #include "training/ui/UTrainingPage.h"
@@ -643,7 +644,18 @@ void TMainFrm::ShowCodes(CodeBase base) {
                                    messageBoxPosition());
 }
 
-void TMainFrm::TableToolExecute() {}
+void TMainFrm::TableToolExecute() {
+    TTableToolHost host{m_folders.table,
+                        m_platform.dialogs,
+                        japanese(),
+                        m_settings.UsrIPAFont,
+                        [this] { return messageBoxPosition(); },
+                        [this] { RestoreStartLayout(); },
+                        [this] { SwitchToVietnameseLayout(); },
+                        [this] { ReflectPhoneticFiles(); }};
+    TTableFrm frm(std::move(host), this);
+    frm.exec();
+}
 
 void TMainFrm::ReflectPhoneticFiles() {
     reportCandidateError(m_padPanel->ipaPad()->LoadCandidates());
