@@ -117,11 +117,10 @@ private slots:
 
     void dataRowsKeepTheFilesLineNumbers() {
         start();
-        test::WriteBytes(m_folders.table / "gaps.csv",
-                         "\"#$0251\",\"a\",\"b\",\"c\",\"d\"\r\n"
-                         "\"#$0250\",\"a\",\"b\",\"c\",\"d\"\r\n"
-                         "\"#$0254\",\"a\",\"b\",\"c\"\r\n"
-                         "\"#$025B\",\"a\",\"b\",\"c\",\"d\"\r\n");
+        test::WriteBytes(m_folders.table / "gaps.csv", "\"#$0251\",\"a\",\"b\",\"c\",\"d\"\r\n"
+                                                       "\"#$0250\",\"a\",\"b\",\"c\",\"d\"\r\n"
+                                                       "\"#$0254\",\"a\",\"b\",\"c\"\r\n"
+                                                       "\"#$025B\",\"a\",\"b\",\"c\",\"d\"\r\n");
         withEditor([&](TTableFrm* d) {
             openFiles(d, m_folders.table / "gaps.csv", m_folders.table / "Viet_cand1.txt");
             auto* list = Find<QTableWidget>(d, "ListView1");
@@ -160,6 +159,20 @@ private slots:
             QVERIFY(!Find<TScriptButton>(d, "SlotBtn1")->isEnabled());
             code->setText(QStringLiteral("025A"));
             QCOMPARE(Find<TScriptButton>(d, "SlotBtn1")->text(), QStringLiteral("\u025a"));
+            d->accept();
+        });
+    }
+
+    // MIRAKU_SCREENSHOTS=folder: the editor with both files open and a trigger chosen.
+    void screenshotOfTheEditor() {
+        const QString folder = qEnvironmentVariable("MIRAKU_SCREENSHOTS");
+        if (folder.isEmpty())
+            QSKIP("MIRAKU_SCREENSHOTS not set");
+        start();
+        withEditor([&](TTableFrm* d) {
+            openFiles(d, m_folders.table / "VietIPADB.csv", m_folders.table / "Viet_cand1.txt");
+            Find<TScriptButton>(d, "TrigBtn25")->click();
+            d->grab().save(folder + QStringLiteral("/table-ja.png"));
             d->accept();
         });
     }

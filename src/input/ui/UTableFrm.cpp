@@ -30,6 +30,7 @@ namespace {
 
 constexpr int kWidth = 780;
 constexpr int kHeight = 550;
+constexpr int kStripButtonWidth = 56;
 const QColor kGray(128, 128, 128);
 const QColor kBlue(0, 0, 255);
 const QColor kRed(255, 0, 0);
@@ -104,9 +105,13 @@ QWidget* TTableFrm::buildTopStrip() {
         QPushButton* saveButton = Button(strip, save, cap::Save, m_jp);
         openButton->setAccessibleName(label->text() + QLatin1Char(' ') + openButton->text());
         saveButton->setAccessibleName(label->text() + QLatin1Char(' ') + saveButton->text());
-        for (QWidget* w : {static_cast<QWidget*>(label), static_cast<QWidget*>(name),
-                           static_cast<QWidget*>(openButton), static_cast<QWidget*>(saveButton)})
-            row->addWidget(w);
+        name->setMinimumWidth(110);
+        row->addWidget(label);
+        row->addWidget(name, 1);
+        for (QPushButton* b : {openButton, saveButton}) {
+            b->setFixedWidth(kStripButtonWidth);
+            row->addWidget(b);
+        }
         return std::tuple{name, openButton, saveButton};
     };
     auto [dataName, openData, saveData] = fileGroup(cap::DataFile, "Edit1", "Button1", "Button8");
@@ -123,8 +128,10 @@ QWidget* TTableFrm::buildTopStrip() {
     QPushButton* reflect = Button(strip, "Button12", cap::Reflect, m_jp);
     connect(exit, &QPushButton::clicked, this, &QDialog::accept);
     connect(reflect, &QPushButton::clicked, this, &TTableFrm::ReflectClick);
-    row->addWidget(exit);
-    row->addWidget(reflect);
+    for (QPushButton* b : {exit, reflect}) {
+        b->setFixedWidth(kStripButtonWidth);
+        row->addWidget(b);
+    }
     return strip;
 }
 
@@ -142,7 +149,7 @@ QWidget* TTableFrm::buildCandidatePage() {
             auto* button = new TScriptButton(Q(input::TriggerCaption(key)), triggers);
             button->setObjectName(QStringLiteral("TrigBtn%1").arg(key));
             button->setAccessibleName(button->text());
-            button->setMinimumSize(22, 24);
+            button->setMinimumSize(20, 24);
             button->SetMainFRate(0.8);
             button->SetSubFRate(0.3);
             button->SetForeColor2(kRed);
@@ -154,7 +161,7 @@ QWidget* TTableFrm::buildCandidatePage() {
     auto* step2 = new QLabel(Q(cap::Step2), triggers);
     grid->addWidget(step2, 4, 0, 1, 13);
     m_guidance.push_back(step2);
-    row->addWidget(triggers, 3);
+    row->addWidget(triggers, 1);
 
     auto* candidates = new QGroupBox(tr2(cap::CandidatesBox), page);
     candidates->setObjectName(QStringLiteral("CandidatesPage"));
@@ -207,7 +214,8 @@ QWidget* TTableFrm::buildCandidatePage() {
     m_guidance.push_back(hintB);
     stack->addLayout(registerRow);
     stack->addStretch(1);
-    row->addWidget(candidates, 2);
+    candidates->setMinimumWidth(slotArea->width() + 24);
+    row->addWidget(candidates);
     return page;
 }
 
@@ -277,7 +285,8 @@ QWidget* TTableFrm::buildDataFields(bool modify) {
     buttons->addWidget(numbers);
     buttons->addWidget(modify ? m_move : m_insert);
     grid->addLayout(buttons, line, 0, 1, 2);
-    for (QWidget* w : {static_cast<QWidget*>(numbers), static_cast<QWidget*>(modify ? m_move : m_insert)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(numbers), static_cast<QWidget*>(modify ? m_move : m_insert)})
         w->setEnabled(false);
     if (modify) {
         m_modify->setEnabled(false);
@@ -360,9 +369,8 @@ MessageButton TTableFrm::say(MessageKind kind, const Caption& text) {
 void TTableFrm::OpenDataClick() {
     if (!m_host.dialogs)
         return;
-    const auto file =
-        m_host.dialogs->openFileName(std::u16string(cap::DataFile.get(m_jp)), m_host.tableFolder,
-                                     u"*.csv (*.csv)");
+    const auto file = m_host.dialogs->openFileName(std::u16string(cap::DataFile.get(m_jp)),
+                                                   m_host.tableFolder, u"*.csv (*.csv)");
     if (!file)
         return;
     m_dataName->setText(QString::fromStdU16String(file->filename().u16string()));
@@ -374,9 +382,8 @@ void TTableFrm::OpenDataClick() {
 void TTableFrm::OpenCandidateClick() {
     if (!m_host.dialogs)
         return;
-    const auto file =
-        m_host.dialogs->openFileName(std::u16string(cap::CandidateFile.get(m_jp)), m_host.tableFolder,
-                                     u"*.txt (*.txt)");
+    const auto file = m_host.dialogs->openFileName(std::u16string(cap::CandidateFile.get(m_jp)),
+                                                   m_host.tableFolder, u"*.txt (*.txt)");
     if (!file)
         return;
     m_candidateName->setText(QString::fromStdU16String(file->filename().u16string()));
