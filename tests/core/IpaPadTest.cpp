@@ -179,10 +179,13 @@ TEST_F(PadFixture, SelectionIsSharedBetweenPads) {
     RecordingView otherView;
     IpaPadModel other{otherView, shared};
     other.SetCandidateTexts(TextsFrom(u"\"A\",\"$0252\""));
-    Type(u"A"); // opened on the first pad
+    Type(u"A"); // a choice opened on the first pad is open for every pad
+    EXPECT_EQ(other.TypedChar(u'A'), KeyOutcome::PassThrough);
+    EXPECT_EQ(other.TypedChar(u'\r'), KeyOutcome::Swallow); // and ends there
+    EXPECT_FALSE(shared.CandidateMode);
+    EXPECT_EQ(other.TypedChar(u'A'), KeyOutcome::Swallow);
     EXPECT_EQ(other.TypedChar(u'1'), KeyOutcome::Swallow);
     EXPECT_EQ(otherView.inserted, u"\u0252");
-    EXPECT_FALSE(shared.CandidateMode);
 }
 
 TEST(IpaLayout, RoundsHalvesToEven) {
