@@ -36,10 +36,12 @@ namespace miraku {
 class TOptionColumn;
 class TPadPanel;
 class TTrainingPage;
+class TTextFileCommands;
 class TTransferBar;
 class TTransferController;
 class TTypingPage;
 class TWordCall;
+class TSpeaker;
 
 /// The pages of the lower page control, in tab order.
 enum class Page { Typing, WordBook, Training };
@@ -86,6 +88,8 @@ public:
     /// The candidate editor's "Reflect": the main window's IPA pad reloads its
     /// candidates and the phonetic table is read again.
     void ReflectPhoneticFiles();
+    void speakVietnamese(const std::u16string& text) override;
+    TSpeaker* speaker() const { return m_speaker; }
 
     TWordBookPage* wordBookPage() const { return m_wordBookPage; }
     /// Re-captions the whole window in the current language and resets its
@@ -145,6 +149,8 @@ private:
     void FontSizeChange(const QString& text);
     void GetPhonExecute();
     void SpeedButton8Click();
+    /// Speak (Ctrl+Shift+S): the input area's selection, else its whole text.
+    void SpeakExecute();
     /// Tools, Code Checker 16 / 10: the input area's code units in a message box.
     void ShowCodes(CodeBase base);
     void TableToolExecute();
@@ -195,6 +201,8 @@ private:
     QAction* m_editDelete = nullptr;
     QAction* m_editSelectAll = nullptr;
     QAction* m_dispPro = nullptr;
+    QAction* m_speak = nullptr;
+    TSpeaker* m_speaker = nullptr;
 
     // The two text areas and what the pages see of them.
     QLineEdit* m_pronunciation = nullptr; // Edit2
@@ -208,6 +216,7 @@ private:
     // Parts.
     TTransferController* m_transfer = nullptr;
     TTransferBar* m_transferBar = nullptr;
+    TTextFileCommands* m_textFiles = nullptr;
     TPadPanel* m_padPanel = nullptr;
     TOptionColumn* m_optionColumn = nullptr;
     QTabWidget* m_pages = nullptr; // PageControl1

@@ -11,6 +11,7 @@
 #include "wordbook/WordBookOptions.h"
 
 #include <filesystem>
+#include <string>
 
 class QString;
 
@@ -44,6 +45,9 @@ public:
     virtual void showFolderStatus(const QString& text) = 0;
     /// What the dialogs' IPA pads read (candidate files, symbol information).
     virtual const input::IIpaPadSource& ipaPadSource() const = 0;
+    /// Speaks a Vietnamese text in the chosen voice, or stops the speech
+    /// under way (a second press).
+    virtual void speakVietnamese(const std::u16string& /*text*/) {}
 };
 
 } // namespace miraku
