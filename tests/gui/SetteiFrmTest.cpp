@@ -3,6 +3,9 @@
 #include "app/ui/UMainFrm.h"
 #include "app/ui/USetteiFrm.h"
 #include "controls/CollapsePanel.h"
+#include "controls/ScriptButton.h"
+#include "input/IpaPad.h"
+#include "input/ui/UIPA_PAD.h"
 #include "lib/TextFile.h"
 #include "lib/Utf.h"
 #include "platform/fake/FakePlatform.h"
@@ -405,15 +408,21 @@ private slots:
         test::WriteBytes(defaults / "Ipa_cand_All.txt", "\"a\",\"$0061\"\r\n");
         test::WriteBytes(defaults / "VietIPADB.csv", db);
         test::WriteBytes(defaults / "IPAInfocsv2.csv", "info\r\n");
+        // Not a first run: the defaults are not copied at start. The user's
+        // candidate file edited, the data file deleted.
+        test::WriteBytes(m_folders.system / VersionMarkerName(kProgramVersion), "x");
+        test::WriteBytes(m_folders.table / "Viet_cand1.txt", "\"(\",\"$0306\"\r\n");
         auto frm = start();
-        // The user's candidate file edited, the data file deleted.
-        test::WriteBytes(m_folders.table / "Viet_cand1.txt", "\"#\",\"$0300\"\r\n");
-        fs::remove(m_folders.table / "VietIPADB.csv");
+        TScriptButton* hashKey =
+            Find<TIPA_PAD>(frm.get(), "IpaPad")->SpBtn(input::FindTrigger(u'#'));
+        QVERIFY(!hashKey->isEnabled());
+        QVERIFY(LookupPhonetData(frm->phonetics(), u'\u031A').NameEn.empty());
         settei(frm.get(), [&](TSetteiFrm* d) { click(d, "RestoreBtn"); });
         QCOMPARE(m_fake.dialogs.shown.size(), size_t(1)); // the question only
         QCOMPARE(test::ReadBytes(m_folders.table / "Viet_cand1.txt"), cand);
         QCOMPARE(test::ReadBytes(m_folders.table / "VietIPADB.csv"), db);
-        // The phonetic data were read again.
+        // The pad's candidates and the phonetic data were read again.
+        QVERIFY(hashKey->isEnabled());
         QCOMPARE(LookupPhonetData(frm->phonetics(), u'\u031A').NameEn,
                  std::u16string(u"Combining Left Angle Above"));
     }
