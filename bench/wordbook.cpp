@@ -99,6 +99,21 @@ void BM_SaveWordBook(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveWordBook)->Apply(miraku::bench::SameRunSettings);
 
+// What the book lists read of a book (its header and line count) against
+// reading its bytes whole, the least a decoding reader would do.
+void BM_BookSummary(benchmark::State& state) {
+    const Sample& sample = GetSample();
+    const fs::path file = sample.folder / "bench.utx";
+    Compare(
+        state, [] {}, [&] { benchmark::DoNotOptimize(miraku::ReadFileBytes(file)); },
+        [&] {
+            const auto summary = miraku::ReadWordBookSummary(file);
+            if (!summary || summary->wordCount != kWords)
+                state.SkipWithError("the summary is wrong");
+        });
+}
+BENCHMARK(BM_BookSummary)->Apply(miraku::bench::SameRunSettings);
+
 // Resident pages of this process, in KB.
 double ResidentKb() {
     std::ifstream statm("/proc/self/statm");
