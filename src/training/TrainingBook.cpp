@@ -130,6 +130,15 @@ TrainingWord TrainingBook::word(int w) const {
     return word;
 }
 
+int TrainingBook::listIndex(int w) const {
+    if (w < 0 || w >= wordCount() || !word(w).valid)
+        return -1;
+    int index = 0;
+    for (int i = 0; i < w; ++i)
+        index += word(i).valid ? 1 : 0;
+    return index;
+}
+
 int TrainingBook::lineOfWord(int w) {
     const size_t asked = static_cast<size_t>(w) + 3;
     std::optional<std::string> now = ReadFileBytes(m_path);

@@ -57,6 +57,10 @@ public:
     /// Word `w` (0-based) as a question shows it.
     TrainingWord word(int w) const;
 
+    /// The position of word `w` among the words the Word Book page lists
+    /// (lines that split into 6 or 7 fields); -1 when `w` is not one of them.
+    int listIndex(int w) const;
+
     /// Marks word `w` right or wrong and saves the file. A line without exactly
     /// six fields is left as it is (nothing is written then).
     WriteResult RecordResult(int w, TrainingResult result);
