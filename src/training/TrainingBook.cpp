@@ -8,6 +8,9 @@
 #include "wordbook/WordList.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
+#include <sys/stat.h>
 #include <utility>
 
 namespace miraku {
@@ -21,19 +24,37 @@ std::u16string DecodeBookText(std::string_view bytes) {
     return DecodeUtf16(bytes, false);
 }
 
+void AppendUtf16Le(std::string& bytes, std::u16string_view text) {
+    if constexpr (std::endian::native == std::endian::little) {
+        const size_t at = bytes.size();
+        bytes.resize(at + text.size() * 2);
+        std::memcpy(bytes.data() + at, text.data(), text.size() * 2);
+    } else {
+        bytes += EncodeUtf16Le(text);
+    }
+}
+
 std::string EncodeBookLines(const std::vector<std::u16string>& lines) {
     size_t units = 0;
     for (const std::u16string& line : lines)
         units += line.size() + 2;
-    std::u16string text;
-    text.reserve(units);
+    std::string bytes;
+    bytes.reserve(kByteOrderMark.size() + units * 2);
+    bytes += kByteOrderMark;
     for (const std::u16string& line : lines) {
-        text += line;
-        text += u"\r\n";
+        AppendUtf16Le(bytes, line);
+        AppendUtf16Le(bytes, u"\r\n");
     }
-    std::string bytes(kByteOrderMark);
-    bytes += EncodeUtf16Le(text);
     return bytes;
+}
+
+/// What tells a file changed without reading it: a replaced file is another
+/// inode, a file rewritten in place has another time or size.
+FileStamp StampOf(const std::filesystem::path& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0)
+        return {};
+    return {true, st.st_dev, st.st_ino, st.st_size, st.st_mtim.tv_sec, st.st_mtim.tv_nsec};
 }
 
 std::u16string FoldAscii(std::u16string_view text) {
@@ -106,6 +127,7 @@ bool TrainingBook::Load(const std::filesystem::path& path) {
     m_lines = lines;
     m_diskLines = std::move(lines);
     m_diskBytes = std::move(*bytes);
+    m_stamp = StampOf(path);
     return true;
 }
 
@@ -141,25 +163,20 @@ int TrainingBook::listIndex(int w) const {
 
 int TrainingBook::lineOfWord(int w) {
     const size_t asked = static_cast<size_t>(w) + 3;
-    std::optional<std::string> now = ReadFileBytes(m_path);
-    if (!now)
+    if (!refreshFromDisk())
         return -1; // the book is gone: a result never brings it back
-    if (*now != m_diskBytes) {
-        // Changed on disk (a word edited through the Word Book page, say):
-        // work on the file as it is now, and find the asked word in it.
-        m_diskLines = SplitLines(DecodeBookText(*now));
-        m_diskBytes = std::move(*now);
-        const auto key = WordKey(m_lines[asked]);
-        if (!key)
-            return -1;
-        if (asked < m_diskLines.size() && WordKey(m_diskLines[asked]) == key)
-            return static_cast<int>(asked);
-        for (size_t i = 3; i < m_diskLines.size(); ++i)
-            if (WordKey(m_diskLines[i]) == key)
-                return static_cast<int>(i);
+    // The file may have changed since the training read it (a word edited or
+    // inserted through the Word Book page): find the asked word in the file
+    // as it is now, at its old place if it is still there.
+    const auto key = WordKey(m_lines[asked]);
+    if (!key)
         return -1;
-    }
-    return asked < m_diskLines.size() ? static_cast<int>(asked) : -1;
+    if (asked < m_diskLines.size() && WordKey(m_diskLines[asked]) == key)
+        return static_cast<int>(asked);
+    for (size_t i = 3; i < m_diskLines.size(); ++i)
+        if (WordKey(m_diskLines[i]) == key)
+            return static_cast<int>(i);
+    return -1;
 }
 
 WriteResult TrainingBook::RecordResult(int w, TrainingResult result) {
@@ -183,13 +200,8 @@ WriteResult TrainingBook::RecordResult(int w, TrainingResult result) {
 WriteResult TrainingBook::ClearResults() {
     if (m_path.empty())
         return {};
-    std::optional<std::string> now = ReadFileBytes(m_path);
-    if (!now)
+    if (!refreshFromDisk())
         return {}; // the book is gone: clearing never brings it back
-    if (*now != m_diskBytes) {
-        m_diskLines = SplitLines(DecodeBookText(*now));
-        m_diskBytes = std::move(*now);
-    }
     std::vector<std::u16string> lines = m_diskLines;
     for (size_t i = 3; i < lines.size(); ++i)
         if (auto rebuilt = LineWithResult(lines[i], TrainingResult::None))
@@ -201,11 +213,30 @@ WriteResult TrainingBook::ClearResults() {
     return written;
 }
 
+bool TrainingBook::refreshFromDisk() {
+    const FileStamp stamp = StampOf(m_path);
+    if (!stamp.exists)
+        return false;
+    if (stamp == m_stamp)
+        return true;
+    std::optional<std::string> now = ReadFileBytes(m_path);
+    if (!now)
+        return false;
+    m_stamp = stamp;
+    if (*now == m_diskBytes)
+        return true; // touched, not changed
+    m_diskLines = SplitLines(DecodeBookText(*now));
+    m_diskBytes = std::move(*now);
+    return true;
+}
+
 WriteResult TrainingBook::save() {
     std::string bytes = EncodeBookLines(m_diskLines);
     WriteResult written = WriteFileAtomic(m_path, bytes);
-    if (written)
+    if (written) {
         m_diskBytes = std::move(bytes);
+        m_stamp = StampOf(m_path);
+    }
     return written;
 }
 

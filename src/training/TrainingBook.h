@@ -29,6 +29,14 @@ enum class TrainingResult { Right, Wrong, None };
 /// when the line does not split into exactly six fields.
 std::optional<std::u16string> LineWithResult(std::u16string_view line, TrainingResult result);
 
+/// The identity and last change of a file on disk.
+struct FileStamp {
+    bool exists = false;
+    unsigned long long device = 0, inode = 0;
+    long long size = 0, seconds = 0, nanoseconds = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+
 /// The fields of one word as a question shows them.
 struct TrainingWord {
     bool valid = false;        ///< the line split into 6 or 7 fields
@@ -73,12 +81,15 @@ private:
     /// or written here; the index of word `w`'s line in it, or -1 when that
     /// word is no longer in the file.
     int lineOfWord(int w);
+    /// Reads the file again when its stamp changed; false when it is gone.
+    bool refreshFromDisk();
     WriteResult save();
 
     std::filesystem::path m_path;
     std::vector<std::u16string> m_lines;     ///< as read at Load: the questions
     std::vector<std::u16string> m_diskLines; ///< the file as last read or written here
     std::string m_diskBytes;                 ///< the same, as bytes
+    FileStamp m_stamp;                       ///< the file's stamp when last read or written
 };
 
 } // namespace miraku

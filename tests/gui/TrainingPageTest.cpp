@@ -211,9 +211,8 @@ private slots:
             int woman, man;
         };
         // Random numbers: the shuffles take 9 each; a perfect score then draws two.
-        const Case cases[] = {{0, "ﾁｮｯﾄ!", "怒るよ", 0, 0},
-                              {5, "ガンバ", "復習", 2, 2},
-                              {10, "満点!", "完璧", 5, 7}};
+        const Case cases[] = {
+            {0, "ﾁｮｯﾄ!", "怒るよ", 0, 0}, {5, "ガンバ", "復習", 2, 2}, {10, "満点!", "完璧", 5, 7}};
         for (const Case& c : cases) {
             startGame();
             m_random.values = {0.1, 0.9}; // drawn only by the perfect verdict
@@ -253,8 +252,8 @@ private slots:
         painter.setRenderHint(QPainter::Antialiasing);
         for (int person = 0; person < 2; ++person)
             for (int level = 0; level < 8; ++level) {
-                QSvgRenderer renderer(QByteArray::fromStdString(FeedbackPictureSvg(
-                    person == 0 ? Person::Woman : Person::Man, level)));
+                QSvgRenderer renderer(QByteArray::fromStdString(
+                    FeedbackPictureSvg(person == 0 ? Person::Woman : Person::Man, level)));
                 QVERIFY(renderer.isValid());
                 renderer.render(&painter, QRectF(level * 104 + 2, person * 104 + 2, 100, 100));
             }

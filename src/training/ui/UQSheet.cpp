@@ -59,6 +59,12 @@ TQSheet::TQSheet(const FontOptions& fonts, TrainingOptions& options, QWidget* pa
     column->addWidget(m_splitter);
     buildUpper();
     buildBottom();
+    // The sheet keeps the button face while the question area around it shows
+    // the colour of a judging.
+    for (QWidget* part : {static_cast<QWidget*>(m_upper), static_cast<QWidget*>(m_pages)}) {
+        part->setAutoFillBackground(true);
+        part->setBackgroundRole(QPalette::Button);
+    }
 }
 
 void TQSheet::buildUpper() {
@@ -153,10 +159,9 @@ void TQSheet::SetupSheet(bool japanese, SheetKind kind) {
     m_japanese = japanese;
     m_kind = kind;
     const std::u16string language(caption::TransLanguageName.get(japanese));
-    const Caption& second =
-        caption::SecondTextCaptions[kind == SheetKind::Blank         ? 1
-                                    : kind == SheetKind::Composition ? 2
-                                                                     : 0];
+    const Caption& second = caption::SecondTextCaptions[kind == SheetKind::Blank         ? 1
+                                                        : kind == SheetKind::Composition ? 2
+                                                                                         : 0];
     const auto wrapped = [japanese](const Caption& c) {
         return japanese ? QLines(c.ja) : QLines(WrapAtSpaces(c.en));
     };
@@ -169,9 +174,10 @@ void TQSheet::SetupSheet(bool japanese, SheetKind kind) {
     for (int i = 0; i < 4; ++i)
         m_captions[static_cast<size_t>(i)]->setAccessibleName(
             m_captions[static_cast<size_t>(i)]->text());
-    const std::pair<QWidget*, QLabel*> fields[] = {
-        {m_meaning, m_captions[0]}, {m_second, m_captions[1]},
-        {m_answer, m_captions[2]},  {m_correctField, m_captions[3]}};
+    const std::pair<QWidget*, QLabel*> fields[] = {{m_meaning, m_captions[0]},
+                                                   {m_second, m_captions[1]},
+                                                   {m_answer, m_captions[2]},
+                                                   {m_correctField, m_captions[3]}};
     for (const auto& [field, label] : fields)
         field->setAccessibleName(label->text().simplified());
     m_hintButton->setText(Q(caption::HintButton, japanese));
@@ -218,8 +224,8 @@ void TQSheet::SetupSheet(bool japanese, SheetKind kind) {
     m_smallCheck->setVisible(small);
 }
 
-QFont TQSheet::fitted(const std::u16string& family, const QString& sample, double factor,
-                      int limit, bool byWidth) const {
+QFont TQSheet::fitted(const std::u16string& family, const QString& sample, double factor, int limit,
+                      bool byWidth) const {
     QFont font(Q(family));
     const auto measure = [&](int size) {
         QFont f(Q(family));
@@ -256,8 +262,10 @@ void TQSheet::placeUpper() {
     const int p = m_upper->height();
     const int fieldWidth = std::max(m_upper->width() - kCaptionColumn - kButtonColumn, 40);
     const SheetFields f = SheetFieldLayout(m_kind, p);
-    const std::pair<QPlainTextEdit*, FieldBox> boxes[] = {
-        {m_meaning, f.meaning}, {m_second, f.second}, {m_answer, f.answer}, {m_correctField, f.correct}};
+    const std::pair<QPlainTextEdit*, FieldBox> boxes[] = {{m_meaning, f.meaning},
+                                                          {m_second, f.second},
+                                                          {m_answer, f.answer},
+                                                          {m_correctField, f.correct}};
     for (size_t i = 0; i < 4; ++i) {
         const auto& [field, box] = boxes[i];
         field->setGeometry(kCaptionColumn, box.top, fieldWidth, std::max(box.height, 10));

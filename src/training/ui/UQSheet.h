@@ -83,15 +83,15 @@ private:
     QSplitter* m_splitter = nullptr;
     QWidget* m_upper = nullptr; // Panel2
     std::array<QLabel*, 4> m_captions{};
-    QPlainTextEdit* m_meaning = nullptr; // Memo1
-    QPlainTextEdit* m_second = nullptr;  // Memo2
-    QPlainTextEdit* m_answer = nullptr;  // Memo3
+    QPlainTextEdit* m_meaning = nullptr;      // Memo1
+    QPlainTextEdit* m_second = nullptr;       // Memo2
+    QPlainTextEdit* m_answer = nullptr;       // Memo3
     QPlainTextEdit* m_correctField = nullptr; // Memo4
-    QPushButton* m_hintButton = nullptr;  // SpeedButton2
-    QPushButton* m_judgeButton = nullptr; // Button1
-    QLabel* m_smallLabel = nullptr;       // Label8
-    QCheckBox* m_smallCheck = nullptr;    // CheckBox1
-    QTabWidget* m_pages = nullptr;        // PageControl1
+    QPushButton* m_hintButton = nullptr;      // SpeedButton2
+    QPushButton* m_judgeButton = nullptr;     // Button1
+    QLabel* m_smallLabel = nullptr;           // Label8
+    QCheckBox* m_smallCheck = nullptr;        // CheckBox1
+    QTabWidget* m_pages = nullptr;            // PageControl1
     QWidget* m_directionPage = nullptr;
     QWidget* m_padPage = nullptr;
     QWidget* m_supplementPage = nullptr;

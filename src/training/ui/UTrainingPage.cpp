@@ -1,8 +1,8 @@
 #include "training/ui/UTrainingPage.h"
 
 #include "controls/QtText.h"
-#include "lib/WriteFailure.h"
 #include "lib/Wrap.h"
+#include "lib/WriteFailure.h"
 #include "training/FeedbackArt.h"
 #include "training/SheetLayout.h"
 #include "training/TrainingCaptions.h"
@@ -76,7 +76,8 @@ protected:
         const QRect middle(middleLeft, 4, middleWidth, 50);
         p.fillRect(middle, Qt::black);
         const int barWidth = static_cast<int>(0.85 * middleWidth);
-        const QRect bar(middle.left() + (middleWidth - barWidth) / 2, middle.top() + 24, barWidth, 17);
+        const QRect bar(middle.left() + (middleWidth - barWidth) / 2, middle.top() + 24, barWidth,
+                        17);
         const QColor barColour = m_big ? QColor(0, 128, 0) : QColor(0, 0, 255);
         const QColor fillColour = m_big ? QColor(0, 255, 0) : QColor(0, 255, 255);
         p.fillRect(bar, barColour);
@@ -121,8 +122,7 @@ QPixmap RenderPicture(Person person, int index) {
 
 } // namespace
 
-TTrainingPage::TTrainingPage(ITrainingHost& host, QWidget* parent)
-    : QWidget(parent), m_host(host) {
+TTrainingPage::TTrainingPage(ITrainingHost& host, QWidget* parent) : QWidget(parent), m_host(host) {
     setObjectName(QStringLiteral("TrainingPage"));
     m_game = std::make_unique<TrainingGame>(*this, *m_random);
     auto* column = new QVBoxLayout(this);
@@ -361,9 +361,8 @@ void TTrainingPage::FillBookBox() {
     m_bookBox->clear();
     for (const TrainingBookItem& item : m_bookFiles)
         m_bookBox->addItem(Q(item.text));
-    m_bookBox->setPlaceholderText(m_bookFiles.empty()
-                                      ? Q(caption::NoTrainingBooks, m_japanese)
-                                      : Q(caption::ChooseTrainingBook, m_japanese));
+    m_bookBox->setPlaceholderText(m_bookFiles.empty() ? Q(caption::NoTrainingBooks, m_japanese)
+                                                      : Q(caption::ChooseTrainingBook, m_japanese));
     m_bookBox->setCurrentIndex(-1);
     m_bookBox->setEnabled(!m_bookFiles.empty());
     m_bookBox->setAccessibleName(m_bookBox->placeholderText().trimmed());
@@ -409,7 +408,8 @@ void TTrainingPage::LoadBook() {
     const int index = m_bookBox->currentIndex();
     if (index < 0 || index >= static_cast<int>(m_bookFiles.size()))
         return;
-    m_game->LoadBook(m_host.trainingFolder() / std::filesystem::path(m_bookFiles[static_cast<size_t>(index)].fileName));
+    m_game->LoadBook(m_host.trainingFolder() /
+                     std::filesystem::path(m_bookFiles[static_cast<size_t>(index)].fileName));
     m_strip->setBigBook(m_game->bigBook());
 }
 
@@ -529,8 +529,9 @@ void TTrainingPage::startVerdictTimer() {
 
 bool TTrainingPage::confirm(const Caption& question) {
     IDialogs* dialogs = m_host.platform().dialogs;
-    return dialogs && dialogs->messageBox(MessageKind::Question, std::u16string(question.get(m_japanese)),
-                                          {}, m_host.messageBoxPosition()) == MessageButton::Yes;
+    return dialogs &&
+           dialogs->messageBox(MessageKind::Question, std::u16string(question.get(m_japanese)), {},
+                               m_host.messageBoxPosition()) == MessageButton::Yes;
 }
 
 void TTrainingPage::reportWriteFailure(const WriteResult& result) {

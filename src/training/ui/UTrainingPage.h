@@ -74,8 +74,8 @@ private:
     void OpenTimerTimer();
     void ShowVerdict();
     void HideFeedback(bool placePictures);
-    void ShowFeedbackLabels(const JudgementLabels& labels, const QColor& area,
-                            const QColor& upper, const QColor& lower);
+    void ShowFeedbackLabels(const JudgementLabels& labels, const QColor& area, const QColor& upper,
+                            const QColor& lower);
     void showLabel(QLabel* label, const FeedbackLabel& text, const QColor& colour, bool left);
     void setAreaColour(const QColor& colour);
     void layoutQuestionArea();
