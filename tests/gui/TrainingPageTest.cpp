@@ -12,7 +12,9 @@
 #include "training/ui/UQSheet.h"
 #include "training/ui/UTrainingPage.h"
 #include "wordbook/WordBook.h"
+#include "wordbook/ui/URegFrm.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -229,6 +231,24 @@ private slots:
         }
     }
 
+    void callOpensTheAskedWordForEditing() {
+        start();
+        chooseBook(0);
+        startGame();
+        const std::u16string word = askedWord();
+        answer(QStringLiteral("sai"));
+        bool shown = false;
+        test::WhenShown<TRegFrm>([&](TRegFrm* d) {
+            shown = true;
+            QCOMPARE(Find<QLineEdit>(d, "Edit1")->text(), QString::fromStdU16String(word));
+        });
+        Find<QAction>(m_frm.get(), "ResCall")->trigger(); // F8
+        QTRY_VERIFY(shown);
+        QCOMPARE(m_frm->currentPage(), Page::WordBook);
+        QVERIFY(widget<QWidget>("UpperArea")->isVisible()); // the curtain closed
+        QCOMPARE(m_frm->wordBookPage()->book().fileName(), std::u16string(u"ten.utx"));
+    }
+
     void leavingThePageResetsTheTraining() {
         start();
         chooseBook(0);
@@ -259,11 +279,23 @@ private slots:
             }
         painter.end();
         QVERIFY(sheet.save(out + QStringLiteral("/training-pictures.png")));
-        start();
-        chooseBook(0);
-        startGame();
-        playGame(9);
-        QVERIFY(m_frm->grab().save(out + QStringLiteral("/training-verdict.png")));
+        for (const bool japanese : {true, false}) {
+            const QString lang = japanese ? QStringLiteral("ja") : QStringLiteral("en");
+            start();
+            m_frm->settings().JpLocalFlg = japanese;
+            m_frm->applyLanguage();
+            widget<QTabWidget>("PageControl1")->setCurrentIndex(0);
+            widget<QTabWidget>("PageControl1")->setCurrentIndex(2);
+            QVERIFY(m_frm->grab().save(out + QStringLiteral("/training-entered-%1.png").arg(lang)));
+            chooseBook(0);
+            QVERIFY(m_frm->grab().save(out + QStringLiteral("/training-chosen-%1.png").arg(lang)));
+            startGame();
+            QVERIFY(
+                m_frm->grab().save(out + QStringLiteral("/training-question-%1.png").arg(lang)));
+            playGame(9);
+            QVERIFY(m_frm->grab().save(out + QStringLiteral("/training-verdict-%1.png").arg(lang)));
+            m_frm.reset();
+        }
     }
 };
 
