@@ -94,6 +94,8 @@ class TrainingPageTest : public QObject {
         auto* box = widget<QComboBox>("ComboBox3");
         box->setCurrentIndex(index);
         emit box->activated(index);
+        QTRY_VERIFY(widget<QPushButton>("StartBtn")->isEnabled()); // the curtain has opened
+        QVERIFY(!widget<QWidget>("UpperArea")->isVisible());
     }
     /// START, then waits until the door has opened.
     void startGame() {

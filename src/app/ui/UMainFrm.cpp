@@ -707,6 +707,15 @@ void TMainFrm::trainingBookChosen() {
         m_wordBookPage->InitWB();
 }
 
+bool TMainFrm::growTrainingPage(int by) {
+    QList<int> sizes = m_splitter->sizes();
+    const int before = sizes.value(1);
+    sizes[0] -= by;
+    sizes[1] += by;
+    m_splitter->setSizes(sizes);
+    return m_splitter->sizes().value(1) > before;
+}
+
 void TMainFrm::setTrainingCurtain(bool open) {
     // Open: the Training page takes the whole client area; closed: it returns
     // under the input area as the under-stretch setting says.

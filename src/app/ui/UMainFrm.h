@@ -84,7 +84,9 @@ public:
     std::filesystem::path trainingFolder() const override { return currentBookFolder(); }
     bool capsLockOn() override { return m_layouts.capsLockOn(); }
     void trainingBookChosen() override;
+    bool growTrainingPage(int by) override;
     void setTrainingCurtain(bool open) override;
+    void answerFocused() override { MemoFocused(); }
     void callTrainingWord(const std::u16string& fileName, int index) override;
     void showTrainingStatus(const QString& text) override { showFolderStatus(text); }
 

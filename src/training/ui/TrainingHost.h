@@ -28,9 +28,14 @@ public:
     virtual bool capsLockOn() = 0;
     /// A book was chosen for training: the Word Book page closes its open book.
     virtual void trainingBookChosen() = 0;
+    /// One step of the opening curtain: the Training page grows by `by`
+    /// pixels; false when it cannot grow any more.
+    virtual bool growTrainingPage(int by) = 0;
     /// The curtain: the Training page fills the window (open) or returns to
     /// its place under the input area.
     virtual void setTrainingCurtain(bool open) = 0;
+    /// The answer field got the focus: the keyboard layout follows number mode.
+    virtual void answerFocused() = 0;
     /// Call: the Word Book page opens word `index` (0-based, as its list counts)
     /// of that book for editing.
     virtual void callTrainingWord(const std::u16string& fileName, int index) = 0;

@@ -463,6 +463,8 @@ bool TQSheet::eventFilter(QObject* watched, QEvent* event) {
             emit judgeRequested(); // Enter judges and is swallowed
             return true;
         }
+    } else if (watched == m_answer && event->type() == QEvent::FocusIn) {
+        emit answerFocused();
     } else if (watched == m_upper && event->type() == QEvent::Resize) {
         placeUpper();
     }

@@ -55,6 +55,7 @@ public:
 
 signals:
     void judgeRequested();
+    void answerFocused();
     void callRequested();
 
 protected:

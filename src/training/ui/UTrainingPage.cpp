@@ -130,6 +130,10 @@ TTrainingPage::TTrainingPage(ITrainingHost& host, QWidget* parent) : QWidget(par
     column->setSpacing(2);
     buildTopStrip();
     buildQuestionArea();
+    m_curtainTimer = new QTimer(this);
+    m_curtainTimer->setObjectName(QStringLiteral("CurtainTimer"));
+    m_curtainTimer->setInterval(10);
+    connect(m_curtainTimer, &QTimer::timeout, this, &TTrainingPage::CurtainTimerTimer);
     m_doorTimer = new QTimer(this);
     m_doorTimer->setObjectName(QStringLiteral("OpenTimer"));
     m_doorTimer->setInterval(18);
@@ -384,10 +388,19 @@ void TTrainingPage::ComboBox3Change(int index) {
         setDoorCaption(QStringLiteral("↑"));
         if (m_sheet)
             m_sheet->hide();
-        m_host.setTrainingCurtain(true);
-        CurtainOpened();
+        m_startButton->setEnabled(false);
+        m_curtainTimer->start();
     }
     m_touched = true;
+}
+
+void TTrainingPage::CurtainTimerTimer() {
+    // The page grows until it can grow no more, then takes the whole window.
+    if (m_host.growTrainingPage(30))
+        return;
+    m_curtainTimer->stop();
+    m_host.setTrainingCurtain(true);
+    CurtainOpened();
 }
 
 void TTrainingPage::CurtainOpened() {
@@ -415,6 +428,7 @@ void TTrainingPage::LoadBook() {
 
 void TTrainingPage::PageLeft() {
     m_verdictTimer->stop();
+    m_curtainTimer->stop();
     if (!m_touched)
         return;
     showScore(0);
@@ -448,6 +462,7 @@ void TTrainingPage::StartBtnClick() {
         m_sheet->initPads();
         connect(m_sheet, &TQSheet::judgeRequested, this, &TTrainingPage::Judge);
         connect(m_sheet, &TQSheet::callRequested, this, &TTrainingPage::CallWord);
+        connect(m_sheet, &TQSheet::answerFocused, this, [this] { m_host.answerFocused(); });
     }
     m_sheet->show();
     m_sheet->LayoutSheet();

@@ -66,6 +66,7 @@ private:
     void buildQuestionArea();
     void FillBookBox();
     void ComboBox3Change(int index);
+    void CurtainTimerTimer();
     void CurtainOpened();
     void LoadBook();
     void StartBtnClick();
@@ -112,6 +113,7 @@ private:
     QWidget* m_door = nullptr;           // Panel16
     QString m_doorCaption;               // "↓" closed, "↑" open
     std::array<QLabel*, 3> m_steps{};
+    QTimer* m_curtainTimer = nullptr; // CurtainTimer
     QTimer* m_doorTimer = nullptr;    // OpenTimer
     QTimer* m_verdictTimer = nullptr; // MantenTimer
 };
