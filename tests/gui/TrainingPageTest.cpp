@@ -251,6 +251,29 @@ private slots:
         QCOMPARE(m_frm->wordBookPage()->book().fileName(), std::u16string(u"ten.utx"));
     }
 
+    void hintShowsThePronunciationOrHides() {
+        test::WriteBytes(folder() / "ten.utx",
+                         "\xFF\xFE" + EncodeUtf16Le(u"H\r\nG\r\n単語理解\r\n"
+                                                    u"\"a\",\"\",\"\",\"x\",\"\",\"\"\r\n"
+                                                    u"\"b\",\"\",\"ビー\",\"y\",\"\",\"\"\r\n"));
+        start();
+        chooseBook(0);
+        startGame();
+        for (int q = 0; q < 10; ++q) {
+            auto* hint = widget<QPushButton>("SpeedButton2");
+            if (widget<QLineEdit>("Edit1")->text() == QStringLiteral("1")) {
+                QVERIFY(hint->isHidden()); // neither pronunciation nor reading
+            } else {
+                QVERIFY(!hint->isHidden());
+                QTest::mouseClick(hint, Qt::LeftButton);
+                QCOMPARE(widget<QPlainTextEdit>("Memo2")->toPlainText(), QStringLiteral("ビー"));
+            }
+            answer(QStringLiteral("a"));
+            if (q < 9)
+                QTest::mouseClick(widget<QPushButton>("Button2"), Qt::LeftButton);
+        }
+    }
+
     void leavingThePageResetsTheTraining() {
         start();
         chooseBook(0);

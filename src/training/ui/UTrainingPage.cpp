@@ -251,7 +251,11 @@ void TTrainingPage::applyLanguage(bool japanese) {
     m_japanese = japanese;
     m_gamesCaption->setText(QLines(WrapAtSpaces(caption::RemainingGames.get(japanese))));
     m_gamesCaption->setAccessibleName(Q(caption::RemainingGames, japanese));
-    m_bookBox->setAccessibleName(m_bookBox->placeholderText());
+    if (m_bookBox->placeholderText().size() > 0)
+        m_bookBox->setPlaceholderText(m_bookFiles.empty()
+                                          ? Q(caption::NoTrainingBooks, japanese)
+                                          : Q(caption::ChooseTrainingBook, japanese));
+    m_bookBox->setAccessibleName(m_bookBox->placeholderText().trimmed());
     for (size_t i = 0; i < m_steps.size(); ++i)
         m_steps[i]->setText(Q(caption::TrainingSteps[i], japanese));
     layoutSteps();
@@ -522,7 +526,15 @@ void TTrainingPage::showQuestion(int index, const TrainingWord& word) {
         m_sheet->focusAnswer();
     }
     m_nextButton->setEnabled(false);
-    m_host.showTrainingStatus(QString());
+    showMistake({});
+}
+
+void TTrainingPage::showMistake(const QString& text) {
+    // Only a line of its own is cleared: the status bar's folder line stays.
+    if (text.isEmpty() && !m_mistakeShown)
+        return;
+    m_host.showTrainingStatus(text);
+    m_mistakeShown = !text.isEmpty();
 }
 
 void TTrainingPage::showJudgement(const Judgement& judgement,
@@ -533,7 +545,7 @@ void TTrainingPage::showJudgement(const Judgement& judgement,
         ShowFeedbackLabels(WrongLabels(), kNavy, QColor(0, 255, 255), QColor(0, 255, 255));
     if (m_sheet)
         m_sheet->ShowJudged(judgement, checks);
-    m_host.showTrainingStatus(Q(MistakeText(checks, judgement.correct, m_japanese)));
+    showMistake(Q(MistakeText(checks, judgement.correct, m_japanese)));
     m_nextButton->setEnabled(true);
     m_nextButton->setFocus();
 }

@@ -79,6 +79,7 @@ private:
                             const QColor& lower);
     void showLabel(QLabel* label, const FeedbackLabel& text, const QColor& colour, bool left);
     void setAreaColour(const QColor& colour);
+    void showMistake(const QString& text);
     void layoutQuestionArea();
     void layoutSteps();
     void setDoorCaption(const QString& caption);
@@ -95,6 +96,7 @@ private:
     bool m_callPending = false;
     int m_callWord = -1;
     PictureChoice m_pictures;
+    bool m_mistakeShown = false; ///< the status bar shows where an answer went wrong
 
     QLabel* m_gamesCaption = nullptr; // Label5
     QFrame* m_gamesFrame = nullptr;   // Shape6
