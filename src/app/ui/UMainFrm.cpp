@@ -13,6 +13,7 @@
 #include "lib/Utf.h"
 #include "training/ui/UTrainingPage.h"
 #include "training/ui/WordCall.h"
+#include "transfer/ui/TextFileCommands.h"
 #include "transfer/ui/TransferController.h"
 #include "transfer/ui/UTransferBar.h"
 
@@ -77,6 +78,10 @@ TMainFrm::TMainFrm(const Platform& platform, const DataFolders& folders, QWidget
     m_transfer = new TTransferController(m_settings, this);
     addAction(m_transfer->sendAction()); // F9 works wherever the focus is in the window
     m_transferBar = new TTransferBar(*m_transfer, japanese(), this);
+    m_textFiles = new TTextFileCommands({nullptr, m_platform.dialogs, m_folders.userText,
+                                         [this] { return japanese(); },
+                                         [this] { return messageBoxPosition(); }},
+                                        this);
     createActions();
     buildMenus();
     auto* central = new QWidget(this);
@@ -94,6 +99,12 @@ TMainFrm::TMainFrm(const Platform& platform, const DataFolders& folders, QWidget
     setCentralWidget(central);
     buildStatusBar();
     m_wordCall = new TWordCall(*m_wordBookPage, m_modWord, this);
+    m_textFiles->setInput(m_inputArea.get());
+    m_transfer->bind({m_input, m_pronunciation, &m_settings, &m_settings, m_folders.system,
+                      m_platform, japanese(), [this] { return messageBoxPosition(); }});
+    connect(m_transfer, &TTransferController::destinationChanged, this, [this] {
+        setWindowTitle(Q(WindowCaption(japanese(), m_transfer->destinationTitle())));
+    });
     // Folder names the user customised survive a restart.
     applyLanguage(m_settings.FolderCustom);
 }
@@ -179,10 +190,11 @@ void TMainFrm::buildMenus() {
     };
 
     QMenu* file = menu("File1", caption::FileMenu);
-    item(file, "FileOpen1", caption::Open);
-    file->actions().back()->setShortcut(QKeySequence::Open);
-    item(file, "FileSave1", caption::Save);
-    item(file, "FileSaveAs1", caption::SaveAs);
+    QAction* open = item(file, "FileOpen1", caption::Open);
+    open->setShortcut(QKeySequence::Open);
+    QAction* save = item(file, "FileSave1", caption::Save);
+    QAction* saveAs = item(file, "FileSaveAs1", caption::SaveAs);
+    m_textFiles->bindMenu(file, open, save, saveAs);
     file->addSeparator();
     item(file, "FileExit1", caption::Exit, [this] { ExitExecute(); });
 
@@ -257,7 +269,7 @@ QWidget* TMainFrm::buildToolbar() {
     m_fontName = new QFontComboBox(bar);
     m_fontName->setObjectName(QStringLiteral("FontNameBox"));
     m_fontName->setMaxVisibleItems(16);
-    m_fontName->setFixedWidth(170);
+    m_fontName->setFixedWidth(130); // the toolbar fits the smallest window whole
     m_fontSize = new QComboBox(bar);
     m_fontSize->setObjectName(QStringLiteral("FontSizeBox"));
     m_fontSize->setEditable(true);
@@ -473,7 +485,8 @@ void TMainFrm::applyLanguage(bool keepFolderNames) {
     m_optionColumn->applyLanguage();
     m_typingPage->applyLanguage(jp);
     m_trainingPage->applyLanguage(jp);
-    setWindowTitle(Q(WindowCaption(jp)));
+    m_transfer->setJapanese(jp);
+    setWindowTitle(Q(WindowCaption(jp, m_transfer->destinationTitle())));
     m_sizeStatus->setText(Q(SizeStatusText(jp, width(), height())));
 }
 
@@ -501,7 +514,7 @@ void TMainFrm::showEvent(QShowEvent* event) {
         return;
     m_shown = true;
     placeOnFirstShow();
-    setWindowTitle(Q(WindowCaption(japanese())));
+    setWindowTitle(Q(WindowCaption(japanese(), m_transfer->destinationTitle())));
     applySettings();
     m_pronunciation->clear(); // the reading of the other kind would not fit
     loadPhoneticData();

@@ -37,6 +37,7 @@ namespace miraku {
 class TOptionColumn;
 class TPadPanel;
 class TTrainingPage;
+class TTextFileCommands;
 class TTransferBar;
 class TTransferController;
 class TTypingPage;
@@ -209,6 +210,7 @@ private:
     // Parts.
     TTransferController* m_transfer = nullptr;
     TTransferBar* m_transferBar = nullptr;
+    TTextFileCommands* m_textFiles = nullptr;
     TPadPanel* m_padPanel = nullptr;
     TOptionColumn* m_optionColumn = nullptr;
     QTabWidget* m_pages = nullptr; // PageControl1
