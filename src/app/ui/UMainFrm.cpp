@@ -10,7 +10,10 @@
 #include "engine/UViet.h"
 #include "input/ui/UPadPanel.h"
 #include "input/ui/UTypingPage.h"
+#include "lib/FieldCodec.h"
 #include "lib/Utf.h"
+#include "speech/SpeechCaptions.h"
+#include "speech/ui/Speaker.h"
 #include "training/ui/UTrainingPage.h"
 #include "training/ui/WordCall.h"
 #include "transfer/ui/TextFileCommands.h"
@@ -53,6 +56,13 @@ QFont WindowFont() {
     QFont font(QStringLiteral("Segoe UI"));
     font.setPixelSize(15);
     return font;
+}
+
+/// The voice that speaks: the central one when chosen, else the dialect's.
+speech::Voice SpeechVoice(const Settings& s) {
+    if (s.CentralVoiceFlg)
+        return speech::Voice::Central;
+    return s.NambuFlg ? speech::Voice::South : speech::Voice::North;
 }
 
 Rect ToRect(const QRect& r) {
@@ -151,6 +161,16 @@ void TMainFrm::createActions() {
         if (currentPage() == Page::Training)
             m_trainingPage->CallWord();
     });
+    m_speaker = new TSpeaker(speech::DefaultPlayerCommand(), this);
+    m_speak = makeAction("Speak", &caption::Speak, K(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+                         &TMainFrm::SpeakExecute);
+    m_speak->setCheckable(true); // down while speaking; a second press stops
+    connect(m_speaker, &TSpeaker::speakingChanged, m_speak, &QAction::setChecked);
+    connect(m_speaker, &TSpeaker::ended, this, [this](speech::SpeechOutcome outcome) {
+        const Caption message = caption::SpeechOutcomeMessage(outcome);
+        if (!message.en.empty())
+            statusBar()->showMessage(Q(message, japanese()), 10000);
+    });
 
     using E = QPlainTextEdit;
     using L = QLineEdit;
@@ -217,6 +237,10 @@ void TMainFrm::buildMenus() {
     book->addActions({m_regWord, m_modWord});
     m_wbActions.moveWord = item(book, "MoveWord", caption::MoveWord);
     m_wbActions.delWord = item(book, "DelWord", caption::DelWord);
+    m_wbActions.speakWord = makeAction("SpeakWord", &caption::Speak, {});
+    book->addSeparator();
+    m_wbActions.exportWB = item(book, "ExportWB", caption::ExportWB);
+    m_wbActions.importWB = item(book, "ImportWB", caption::ImportWB);
     book->addSeparator();
     book->addAction(m_sachWord);
 
@@ -260,6 +284,7 @@ QWidget* TMainFrm::buildToolbar() {
     button("ModBtn", caption::ModButton, m_modWord);
     button("SachBtn", caption::SachButton, m_sachWord);
     m_phonButton = button("PhonBtn", caption::PhonButton, m_getPhon);
+    button("SpeakBtn", caption::SpeakButton, m_speak);
     row->addSpacing(12);
     // Transfer group: destination lamp over the auto-paste box, Send, mode indicator.
     m_transferBar->setParent(bar);
@@ -410,6 +435,27 @@ void TMainFrm::showTitleStatus(const QString& text) {
 void TMainFrm::showFolderStatus(const QString& text) {
     if (m_infoStatus)
         m_infoStatus->setText(text);
+}
+
+void TMainFrm::SpeakExecute() {
+    if (m_speaker->speaking()) {
+        m_speaker->stop();
+        return;
+    }
+    // A selection separates its paragraphs with U+2029.
+    const QString selected =
+        m_input->textCursor().selectedText().replace(QChar::ParagraphSeparator, u'\n');
+    speakVietnamese(U(selected.isEmpty() ? m_input->toPlainText() : selected));
+}
+
+void TMainFrm::speakVietnamese(const std::u16string& text) {
+    if (!m_speaker->speaking() && TrimText(text).empty()) {
+        m_speak->setChecked(false);
+        statusBar()->showMessage(Q(caption::NothingToSpeak, japanese()), 5000);
+        return;
+    }
+    m_speaker->toggle(text, SpeechVoice(m_settings));
+    m_speak->setChecked(m_speaker->speaking());
 }
 
 void TMainFrm::buildStatusBar() {

@@ -42,6 +42,7 @@ class TTransferBar;
 class TTransferController;
 class TTypingPage;
 class TWordCall;
+class TSpeaker;
 
 /// The pages of the lower page control, in tab order.
 enum class Page { Typing, WordBook, Training };
@@ -78,6 +79,8 @@ public:
     void StopWordCall() override;
     void showTitleStatus(const QString& text) override;
     void showFolderStatus(const QString& text) override;
+    void speakVietnamese(const std::u16string& text) override;
+    TSpeaker* speaker() const { return m_speaker; }
 
     // The Training page's host (the services shared with the Word Book page above).
     TrainingOptions& trainingOptions() override { return m_settings; }
@@ -150,6 +153,8 @@ private:
     void FontSizeChange(const QString& text);
     void GetPhonExecute();
     void SpeedButton8Click();
+    /// Speak (Ctrl+Shift+S): the input area's selection, else its whole text.
+    void SpeakExecute();
     /// Tools, Code Checker 16 / 10: the input area's code units in a message box.
     void ShowCodes(CodeBase base);
     /// Reads the phonetic table from the table folder; a broken file is reported.
@@ -197,6 +202,8 @@ private:
     QAction* m_editDelete = nullptr;
     QAction* m_editSelectAll = nullptr;
     QAction* m_dispPro = nullptr;
+    QAction* m_speak = nullptr;
+    TSpeaker* m_speaker = nullptr;
 
     // The two text areas and what the pages see of them.
     QLineEdit* m_pronunciation = nullptr; // Edit2
