@@ -8,7 +8,9 @@
 #include "controls/ElidedLabel.h"
 #include "controls/QtText.h"
 #include "engine/UViet.h"
+#include "input/ui/UIPA_PAD.h"
 #include "input/ui/UPadPanel.h"
+#include "input/ui/UTableFrm.h"
 #include "input/ui/UTypingPage.h"
 #include "lib/FieldCodec.h"
 #include "lib/Utf.h"
@@ -254,7 +256,7 @@ void TMainFrm::buildMenus() {
     tools->addSeparator();
     item(tools, "WBCopyTool", caption::WBCopyTool);
     tools->addSeparator();
-    item(tools, "TableTool", caption::TableTool);
+    item(tools, "TableTool", caption::TableTool, [this] { TableToolExecute(); });
 
     QMenu* help = menu("Help1", caption::HelpMenu);
     item(help, "HelpContents1", caption::Help, [this] { HelpExecute(); });
@@ -356,7 +358,7 @@ QWidget* TMainFrm::buildUpperArea() {
 
 void TMainFrm::buildPadPanel(QWidget* parent) {
     m_padPanel = new TPadPanel(
-        m_input, m_pronunciation, [this] { return currentPage() == Page::WordBook; },
+        m_input, m_pronunciation, *this, [this] { return currentPage() == Page::WordBook; },
         [this] { return m_layouts.capsLockOn(); }, japanese(), parent);
 }
 
@@ -365,6 +367,8 @@ void TMainFrm::buildOptionColumn(QWidget* parent) {
     TOptionColumn* c = m_optionColumn;
     connect(c, &TOptionColumn::classRoomChosen, this, &TMainFrm::ApplyClassRoom);
     connect(c, &TOptionColumn::phoneticChanged, this, &TMainFrm::refreshPhonButtonColour);
+    connect(c, &TOptionColumn::phoneticChanged, this,
+            [this] { reportCandidateError(m_padPanel->followIpaFullSet()); });
     connect(c, &TOptionColumn::memorisationChanged, this, &TMainFrm::MemorisationChanged);
     connect(c, &TOptionColumn::padButtonClicked, this, &TMainFrm::PadButtonClick);
     connect(c, &TOptionColumn::underStretchClicked, this, &TMainFrm::UnderStretchClick);
@@ -550,6 +554,7 @@ void TMainFrm::applySettings() {
     m_wordBookPage->applyOptionStates();
     m_wordBookPage->ResetFontCache();
     m_trainingPage->applySettings();
+    m_padPanel->ipaPad()->ApplyIpaFont();
 }
 
 // ---------------------------------------------------------------- showing
@@ -704,6 +709,29 @@ void TMainFrm::ShowCodes(CodeBase base) {
     m_platform.dialogs->messageBox(MessageKind::Information,
                                    CodeCheckerMessage(text, base, japanese()), {},
                                    messageBoxPosition());
+}
+
+void TMainFrm::TableToolExecute() {
+    TTableToolHost host{m_folders.table,
+                        m_platform.dialogs,
+                        japanese(),
+                        m_settings.UsrIPAFont,
+                        [this] { return messageBoxPosition(); },
+                        [this] { RestoreStartLayout(); },
+                        [this] { SwitchToVietnameseLayout(); },
+                        [this] { ReflectPhoneticFiles(); }};
+    TTableFrm frm(std::move(host), this);
+    frm.exec();
+}
+
+void TMainFrm::ReflectPhoneticFiles() {
+    reportCandidateError(m_padPanel->ipaPad()->LoadCandidates());
+    loadPhoneticData();
+}
+
+void TMainFrm::reportCandidateError(const QString& error) {
+    if (!error.isEmpty() && m_platform.dialogs)
+        m_platform.dialogs->messageBox(MessageKind::Warning, U(error), {}, messageBoxPosition());
 }
 
 void TMainFrm::SpeedButton8Click() {

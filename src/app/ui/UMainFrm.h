@@ -47,7 +47,10 @@ class TSpeaker;
 /// The pages of the lower page control, in tab order.
 enum class Page { Typing, WordBook, Training };
 
-class TMainFrm : public QMainWindow, public IWordBookHost, public ITrainingHost {
+class TMainFrm : public QMainWindow,
+                 public IWordBookHost,
+                 public ITrainingHost,
+                 public input::IIpaPadSource {
     Q_OBJECT
 public:
     /// Runs the creation steps: Start values, first-run installation, the
@@ -79,6 +82,16 @@ public:
     void StopWordCall() override;
     void showTitleStatus(const QString& text) override;
     void showFolderStatus(const QString& text) override;
+    const input::IIpaPadSource& ipaPadSource() const override { return *this; }
+
+    // What the IPA pads read.
+    std::filesystem::path tableFolder() const override { return m_folders.table; }
+    bool ipaFullSet() const override { return m_settings.IPAFullFlg; }
+    const PhoneticTable& phoneticTable() const override { return m_phonetics; }
+    std::u16string ipaFont() const override { return m_settings.UsrIPAFont; }
+    /// The candidate editor's "Reflect": the main window's IPA pad reloads its
+    /// candidates and the phonetic table is read again.
+    void ReflectPhoneticFiles();
     void speakVietnamese(const std::u16string& text) override;
     TSpeaker* speaker() const { return m_speaker; }
 
@@ -157,6 +170,9 @@ private:
     void SpeakExecute();
     /// Tools, Code Checker 16 / 10: the input area's code units in a message box.
     void ShowCodes(CodeBase base);
+    void TableToolExecute();
+    /// A conversion error of a candidate file, told to the user.
+    void reportCandidateError(const QString& error);
     /// Reads the phonetic table from the table folder; a broken file is reported.
     void loadPhoneticData();
     void refreshPronunciationFont();
