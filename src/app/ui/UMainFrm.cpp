@@ -159,7 +159,10 @@ void TMainFrm::createActions() {
     m_wbActions.initWB = makeAction("InitWB", nullptr, {});
     m_sachWord = makeAction("SachWord", &caption::SachWord, K(Qt::Key_F6));
     m_getPhon = makeAction("GetPhon", nullptr, K(Qt::Key_F7), &TMainFrm::GetPhonExecute);
-    m_resCall = makeAction("ResCall", nullptr, K(Qt::Key_F8));
+    m_resCall = makeAction("ResCall", nullptr, K(Qt::Key_F8), [this] {
+        if (currentPage() == Page::Training)
+            m_trainingPage->CallWord();
+    });
     m_speaker = new TSpeaker(speech::DefaultPlayerCommand(), this);
     m_speak = makeAction("Speak", &caption::Speak, K(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
                          &TMainFrm::SpeakExecute);
@@ -391,7 +394,7 @@ void TMainFrm::buildPages() {
         [this] { return m_layouts.capsLockOn(); }, m_pages);
     m_wordBookPage = new TWordBookPage(*this, m_pages);
     m_wordBookPage->bindActions(m_wbActions);
-    m_trainingPage = new TTrainingPage(m_settings, m_pages);
+    m_trainingPage = new TTrainingPage(*this, m_pages);
     const std::pair<QWidget*, const Caption*> pages[] = {
         {m_typingPage, &caption::TypingPage},
         {m_wordBookPage, &caption::WordBookPage},
@@ -416,6 +419,11 @@ void TMainFrm::PageChanged(Page page) {
     m_sachWord->setEnabled(!training);
     m_optionColumn->setPadButtonEnabled(!training);
     m_typingPage->setPadsVisible(!training);
+    if (m_shownPage == Page::Training && !training)
+        m_trainingPage->PageLeft();
+    m_shownPage = page;
+    if (training)
+        m_trainingPage->PageEntered();
     if (page == Page::Typing)
         layoutTypingPads();
 }
@@ -782,6 +790,36 @@ void TMainFrm::StopWordCall() {
     m_wordCall->stop();
 }
 
+// ---------------------------------------------------------------- training
+
+void TMainFrm::trainingBookChosen() {
+    if (m_wordBookPage->book().isOpen())
+        m_wordBookPage->InitWB();
+}
+
+bool TMainFrm::growTrainingPage(int by) {
+    QList<int> sizes = m_splitter->sizes();
+    const int before = sizes.value(1);
+    sizes[0] -= by;
+    sizes[1] += by;
+    m_splitter->setSizes(sizes);
+    return m_splitter->sizes().value(1) > before;
+}
+
+void TMainFrm::setTrainingCurtain(bool open) {
+    // Open: the Training page takes the whole client area; closed: it returns
+    // under the input area as the under-stretch setting says.
+    m_upperArea->setVisible(!open);
+    if (!open)
+        setUnderStretch(m_settings.UnderStretchFlg);
+}
+
+void TMainFrm::callTrainingWord(const std::u16string& fileName, int index) {
+    m_pages->setCurrentIndex(static_cast<int>(Page::WordBook)); // leaving closes the curtain
+    if (m_wordBookPage->SelectBookByFile(fileName, true))
+        startWordCall(static_cast<int>(m_wordBookPage->book().words().size()), index);
+}
+
 // ---------------------------------------------------------------- services
 
 Point TMainFrm::messageBoxPosition() const {
@@ -812,6 +850,7 @@ void TMainFrm::NumSwitchExecute() {
     m_numberMode = !m_numberMode;
     m_typingPage->setNumberMode(m_numberMode);
     m_padPanel->setNumberMode(m_numberMode);
+    m_trainingPage->setNumberMode(m_numberMode);
     MemoFocused();
 }
 

@@ -11,6 +11,7 @@
 #include "input/PhoneticData.h"
 #include "platform/KeyboardLayouts.h"
 #include "platform/Platform.h"
+#include "training/ui/TrainingHost.h"
 #include "transfer/CodeChecker.h"
 #include "wordbook/ui/UWordBookPage.h"
 #include "wordbook/ui/WordBookHost.h"
@@ -50,6 +51,7 @@ enum class Page { Typing, WordBook, Training };
 class TMainFrm : public QMainWindow,
                  public IWordBookHost,
                  public ISetteiHost,
+                 public ITrainingHost,
                  public input::IIpaPadSource {
     Q_OBJECT
 public:
@@ -97,7 +99,20 @@ public:
     void speakVietnamese(const std::u16string& text) override;
     TSpeaker* speaker() const { return m_speaker; }
 
+    // The Training page's host (the services shared with the Word Book page above).
+    TrainingOptions& trainingOptions() override { return m_settings; }
+    int resultMode() const override { return m_settings.TRSmode; }
+    std::filesystem::path trainingFolder() const override { return currentBookFolder(); }
+    bool capsLockOn() override { return m_layouts.capsLockOn(); }
+    void trainingBookChosen() override;
+    bool growTrainingPage(int by) override;
+    void setTrainingCurtain(bool open) override;
+    void answerFocused() override { MemoFocused(); }
+    void callTrainingWord(const std::u16string& fileName, int index) override;
+    void showTrainingStatus(const QString& text) override { showFolderStatus(text); }
+
     TWordBookPage* wordBookPage() const { return m_wordBookPage; }
+    TTrainingPage* trainingPage() const { return m_trainingPage; }
     /// Re-captions the whole window in the current language and resets its
     /// visual state (both text areas are emptied). The folder display names
     /// return to the language's defaults unless `keepFolderNames`.
@@ -251,6 +266,7 @@ private:
     QLabel* m_infoStatus = nullptr;
 
     TWordCall* m_wordCall = nullptr; // the training's Call
+    Page m_shownPage = Page::Typing;
 };
 
 } // namespace miraku
