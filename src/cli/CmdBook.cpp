@@ -1,4 +1,5 @@
-// `miraku book`: look into a word book as JSON Lines, or fill in its readings.
+// `miraku book`: look into a word book as JSON Lines, fill in its readings, or
+// search the word books of a folder.
 #include "cli/Commands.h"
 
 #include "engine/UViet.h"
@@ -7,6 +8,7 @@
 #include "lib/Utf.h"
 #include "wordbook/QuestionType.h"
 #include "wordbook/WordBook.h"
+#include "wordbook/WordSearch.h"
 
 #include <charconv>
 #include <cstdio>
@@ -30,7 +32,9 @@ constexpr int kKeepMarks = 1;
 constexpr std::string_view kHelp =
     "Usage: miraku book dump FILE [--trsmode N] [--english]\n"
     "  or:  miraku book annotate FILE [--south] [--sv N]\n"
-    "Looks into a MirakuPad word book (.utx) or fills in its readings.\n"
+    "  or:  miraku book search FOLDER [--field N] TEXT\n"
+    "Looks into a MirakuPad word book (.utx), fills in its readings, or searches\n"
+    "the word books of a folder.\n"
     "\n"
     "  dump FILE       print the book as JSON Lines: first the header (title, group,\n"
     "                  question type), then one object per word (no, vietnamese,\n"
@@ -38,6 +42,12 @@ constexpr std::string_view kHelp =
     "  annotate FILE   fill the empty katakana readings (and, in a vocabulary book,\n"
     "                  the empty IPA) from the reading engine and save the book;\n"
     "                  the header and the training marks stay as they are\n"
+    "  search FOLDER TEXT\n"
+    "                  search every .utx book of FOLDER, in file-name order, for\n"
+    "                  TEXT in one field (case-sensitive; a stored quote is\n"
+    "                  \"#$22\"); print one JSON object per hit (file, title, no,\n"
+    "                  exact, vietnamese, ipa, kana, meaning, note), whole-field\n"
+    "                  hits first, the last found on top; nothing when none\n"
     "\n"
     "Options:\n"
     "  --trsmode N     dump: result memorisation mode, 0 none (marks read empty),\n"
@@ -46,11 +56,16 @@ constexpr std::string_view kHelp =
     "  --south         annotate: read in the southern dialect (default: northern)\n"
     "  --sv N          annotate: southern reading of v: 0 v-j, 1 v-y, 2 v-v\n"
     "                  (default 2)\n"
+    "  --field N       search: 0 Vietnamese, 1 IPA, 2 kana, 3 meaning, 4 note\n"
+    "                  (default 3)\n"
+    "  --              search: what follows is FOLDER and TEXT, even when it\n"
+    "                  starts with \"--\"\n"
     "  -h, --help      print this help and exit\n";
 
 int Usage() {
     std::cerr << "usage: miraku book dump FILE [--trsmode N] [--english]\n"
                  "       miraku book annotate FILE [--south] [--sv N]\n"
+                 "       miraku book search FOLDER [--field N] TEXT\n"
                  "see miraku book --help\n";
     return kUsageError;
 }
@@ -64,13 +79,14 @@ std::optional<int> ParseInt(const std::string& text) {
     return value;
 }
 
-/// The command line after the subcommand: one file and the options.
+/// The command line after the subcommand: its operands and the options.
 struct BookArgs {
-    std::string file;
+    std::vector<std::string> operands;
     int trsMode = 1;
     bool english = false;
     bool south = false;
     int svIndex = 2;
+    int field = 3;
 };
 
 /// Options each subcommand accepts: flags, and options taking a number.
@@ -79,11 +95,22 @@ struct OptionSet {
     std::vector<std::pair<std::string, int BookArgs::*>> numbers;
 };
 
-std::optional<BookArgs> ParseBookArgs(const Args& args, const OptionSet& options) {
+/// Parses the options and takes exactly `operandCount` operands; after "--"
+/// everything is an operand.
+std::optional<BookArgs> ParseBookArgs(const Args& args, const OptionSet& options,
+                                      size_t operandCount = 1) {
     BookArgs parsed;
-    bool haveFile = false;
+    bool optionsEnded = false;
     for (size_t i = 1; i < args.size(); ++i) {
         const std::string& arg = args[i];
+        if (!optionsEnded && arg == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        if (optionsEnded) {
+            parsed.operands.push_back(arg);
+            continue;
+        }
         bool known = false;
         for (const auto& [name, member] : options.flags) {
             if (arg == name) {
@@ -108,12 +135,11 @@ std::optional<BookArgs> ParseBookArgs(const Args& args, const OptionSet& options
         }
         if (known)
             continue;
-        if (haveFile || (arg.starts_with("--") && arg.size() > 2))
+        if (arg.starts_with("--") && arg.size() > 2)
             return std::nullopt;
-        parsed.file = arg;
-        haveFile = true;
+        parsed.operands.push_back(arg);
     }
-    if (!haveFile)
+    if (parsed.operands.size() != operandCount)
         return std::nullopt;
     return parsed;
 }
@@ -159,6 +185,9 @@ public:
         return addRaw(key, JsonString(value));
     }
     JsonLine& add(std::string_view key, int value) { return addRaw(key, std::to_string(value)); }
+    JsonLine& add(std::string_view key, bool value) {
+        return addRaw(key, value ? "true" : "false");
+    }
     std::string str() const { return m_text + "}"; }
 
 private:
@@ -187,7 +216,7 @@ int Dump(const Args& args) {
         args, {{{"--english", &BookArgs::english}}, {{"--trsmode", &BookArgs::trsMode}}});
     if (!parsed)
         return Usage();
-    const std::optional<WordBookContent> book = ReadBook(parsed->file, parsed->trsMode);
+    const std::optional<WordBookContent> book = ReadBook(parsed->operands[0], parsed->trsMode);
     if (!book)
         return kFailure;
     // As when a book is opened: a file with fewer than three lines gives no
@@ -239,7 +268,7 @@ int Annotate(const Args& args) {
         ParseBookArgs(args, {{{"--south", &BookArgs::south}}, {{"--sv", &BookArgs::svIndex}}});
     if (!parsed)
         return Usage();
-    const std::filesystem::path file = parsed->file;
+    const std::filesystem::path file = parsed->operands[0];
     // The header is kept exactly as stored and the result marks are kept: only
     // empty readings change.
     std::optional<WordBookContent> book = ReadBook(file, kKeepMarks);
@@ -276,6 +305,37 @@ int Annotate(const Args& args) {
     return 0;
 }
 
+int Search(const Args& args) {
+    const std::optional<BookArgs> parsed =
+        ParseBookArgs(args, {{}, {{"--field", &BookArgs::field}}}, 2);
+    if (!parsed || parsed->field < 0 || parsed->field >= kSearchFieldCount)
+        return Usage();
+    const std::filesystem::path folder = parsed->operands[0];
+    std::error_code ec;
+    if (!std::filesystem::is_directory(folder, ec)) {
+        std::cerr << "miraku book: no such folder " << folder.string() << '\n';
+        return kFailure;
+    }
+    const std::u16string text = Utf8ToUtf16(parsed->operands[1]);
+    std::string out;
+    for (const SearchHit& hit : SearchWordBooks(folder, parsed->field, text)) {
+        out += JsonLine()
+                   .add("file", hit.fileName)
+                   .add("title", hit.title)
+                   .add("no", hit.no)
+                   .add("exact", hit.exact)
+                   .add("vietnamese", hit.fields[0])
+                   .add("ipa", hit.fields[1])
+                   .add("kana", hit.fields[2])
+                   .add("meaning", hit.fields[3])
+                   .add("note", hit.fields[4])
+                   .str();
+        out += '\n';
+    }
+    std::cout << out << std::flush;
+    return std::cout ? 0 : kFailure;
+}
+
 } // namespace
 
 int RunBook(const Args& args) {
@@ -289,6 +349,8 @@ int RunBook(const Args& args) {
         return Dump(args);
     if (args[0] == "annotate")
         return Annotate(args);
+    if (args[0] == "search")
+        return Search(args);
     return Usage();
 }
 
