@@ -49,7 +49,7 @@ TEST(FolderCopy, OntoItselfChangesNothing) {
     TempDir dir;
     WriteBytes(dir / "books" / "lesson.utx", "\xFF\xFEwords");
     fs::create_directory_symlink(dir / "books", dir / "alias");
-    for (const fs::path& to : {dir / "books", dir / "alias", dir / "books" / "." }) {
+    for (const fs::path& to : {dir / "books", dir / "alias", dir / "books" / "."}) {
         const FolderCopyResult result = CopyFolderFilesAtomically(dir / "books", to);
         EXPECT_TRUE(result.sameFolder) << to;
         EXPECT_EQ(ReadBytes(dir / "books" / "lesson.utx"), "\xFF\xFEwords");
