@@ -7,6 +7,7 @@
 #include "wordbook/FolderFiles.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <iterator>
 #include <optional>
@@ -18,19 +19,39 @@ constexpr std::string_view kByteOrderMark = "\xFF\xFE";
 constexpr size_t kHeaderLines = 3;
 constexpr size_t kWordFields = 6;
 
-/// The lines of a book's text, as views.
-struct BookLines {
-    std::u16string text;
-    std::vector<std::u16string_view> lines;
-};
-
-BookLines ReadLines(std::string_view bytes) {
+/// A book's text: the bytes read as UTF-16 little-endian after an optional FF FE.
+std::u16string BookText(std::string_view bytes) {
     if (bytes.starts_with(kByteOrderMark))
         bytes.remove_prefix(kByteOrderMark.size());
-    BookLines book;
-    book.text = DecodeUtf16(bytes, false);
-    book.lines = SplitLineViews(book.text);
-    return book;
+    if constexpr (std::endian::native != std::endian::little)
+        return DecodeUtf16(bytes, false);
+    // The bytes are already the code units: one copy, no conversion.
+    std::u16string text(bytes.size() / 2, u'\0');
+    std::memcpy(text.data(), bytes.data(), text.size() * sizeof(char16_t));
+    if (bytes.size() % 2 != 0)
+        text += u'\uFFFD';
+    return text;
+}
+
+bool IsLineBreak(char16_t c) {
+    return c == u'\r' || c == u'\n';
+}
+
+/// The number of line breaks (CR LF, a lone CR, a lone LF) that end in
+/// [from, to) of `text`; a CR LF counts at its CR.
+size_t CountLineBreaks(std::u16string_view text, size_t from, size_t to) {
+    size_t breaks = 0;
+    for (size_t i = from; i < to; ++i) {
+        const char16_t before = i > 0 ? text[i - 1] : u'\0';
+        breaks +=
+            static_cast<size_t>((text[i] == u'\r') | ((text[i] == u'\n') & (before != u'\r')));
+    }
+    return breaks;
+}
+
+/// The first line of `text` (the book's title).
+std::u16string_view FirstLine(std::u16string_view text) {
+    return text.substr(0, std::min(text.find_first_of(u"\r\n"), text.size()));
 }
 
 /// Where `text` occurs in `line`, by a byte search of its code units (much
@@ -55,7 +76,7 @@ size_t FindUnits(std::u16string_view line, std::u16string_view text) {
 }
 
 /// Compares one word line; adds a hit when its field matches.
-void SearchLine(std::u16string_view line, int no, const BookLines& book,
+void SearchLine(std::u16string_view line, int no, std::u16string_view title,
                 std::u16string_view fileName, int field, std::u16string_view text,
                 std::vector<std::u16string>& fields, SearchResults& results) {
     SplitCommaText(line, fields);
@@ -67,7 +88,7 @@ void SearchLine(std::u16string_view line, int no, const BookLines& book,
         return;
     SearchHit hit;
     hit.fileName = fileName;
-    hit.title = book.lines[0];
+    hit.title = title;
     hit.no = no;
     hit.exact = exact;
     for (size_t i = 0; i < hit.fields.size(); ++i)
@@ -93,22 +114,39 @@ std::vector<SearchHit> SearchResults::take() {
 
 void SearchWordBookBytes(std::string_view bytes, std::u16string_view fileName, int field,
                          std::u16string_view text, SearchResults& results) {
-    if (text.empty() || field < 0 || field >= kSearchFieldCount)
+    // No field holds a line break: a text with one is found nowhere.
+    if (text.empty() || field < 0 || field >= kSearchFieldCount ||
+        text.find_first_of(u"\r\n") != std::u16string_view::npos)
         return;
-    const BookLines book = ReadLines(bytes);
-    if (book.lines.size() < kHeaderLines)
-        return;
-    // A field as split holds the text of its line unchanged, except that a
-    // doubled quote in a quoted field stands for one: a text without quotes
-    // can only match a line that holds it, so the other lines are not split.
-    const bool quickRule = text.find(u'"') == std::u16string_view::npos;
+    const std::u16string book = BookText(bytes);
+    const std::u16string_view all = book;
     std::vector<std::u16string> fields;
-    for (size_t i = kHeaderLines; i < book.lines.size(); ++i) {
-        const std::u16string_view line = book.lines[i];
-        if (quickRule && FindUnits(line, text) == std::u16string_view::npos)
-            continue;
-        SearchLine(line, static_cast<int>(i - kHeaderLines + 1), book, fileName, field, text,
-                   fields, results);
+    if (text.find(u'"') != std::u16string_view::npos) {
+        // A doubled quote in a quoted field stands for one quote, so a text
+        // with quotes may match a line that does not hold it: split them all.
+        const std::vector<std::u16string_view> lines = SplitLineViews(all);
+        for (size_t i = kHeaderLines; i < lines.size(); ++i)
+            SearchLine(lines[i], static_cast<int>(i - kHeaderLines + 1), lines[0], fileName, field,
+                       text, fields, results);
+        return;
+    }
+    // Otherwise a field holds the text of its line unchanged: only the lines
+    // that hold the text are split, found by a search of the whole book.
+    size_t counted = 0;   // line breaks are counted up to here
+    size_t lineIndex = 0; // the line that starts at `counted`
+    for (size_t at = FindUnits(all, text); at != std::u16string_view::npos;) {
+        size_t start = at;
+        while (start > 0 && !IsLineBreak(all[start - 1]))
+            --start;
+        lineIndex += CountLineBreaks(all, counted, start);
+        counted = start;
+        const size_t end = std::min(all.find_first_of(u"\r\n", at), all.size());
+        if (lineIndex >= kHeaderLines)
+            SearchLine(all.substr(start, end - start),
+                       static_cast<int>(lineIndex - kHeaderLines + 1), FirstLine(all), fileName,
+                       field, text, fields, results);
+        const size_t next = FindUnits(all.substr(end), text);
+        at = next == std::u16string_view::npos ? next : end + next;
     }
 }
 

@@ -125,7 +125,8 @@ private slots:
             TWBCopyFrm frm(dir / "old" / "bookA", deep, jp, fake.platform());
             QVERIFY(test::ShowAndWait(&frm));
             QTRY_VERIFY(!ShownFiles(frm.toSide()).isEmpty());
-            QVERIFY(frm.grab().save(QStringLiteral("%1/wbcopy-%2.png").arg(folder, jp ? "ja" : "en")));
+            QVERIFY(
+                frm.grab().save(QStringLiteral("%1/wbcopy-%2.png").arg(folder, jp ? "ja" : "en")));
         }
     }
 };

@@ -303,9 +303,9 @@ void TSearchFrm::SearchBtnClick() {
                                  chosenField(), text);
         QList<QTreeWidgetItem*> rows;
         for (const SearchHit& hit : m_hits) {
-            auto* item = new QTreeWidgetItem(
-                {Q(hit.fields[0]), Q(hit.fields[1]), Q(hit.fields[2]), Q(hit.title),
-                 Q(HitNumberText(hit)), Q(hit.fields[kMeaningField]), Q(hit.fields[4])});
+            auto* item = new QTreeWidgetItem({Q(hit.fields[0]), Q(hit.fields[1]), Q(hit.fields[2]),
+                                              Q(hit.title), Q(HitNumberText(hit)),
+                                              Q(hit.fields[kMeaningField]), Q(hit.fields[4])});
             item->setTextAlignment(kNumberColumn, Qt::AlignCenter);
             rows << item;
         }
@@ -322,7 +322,7 @@ const SearchHit* TSearchFrm::selectedHit() const {
         return nullptr;
     const int row = m_list->indexOfTopLevelItem(selected.front());
     return row >= 0 && row < static_cast<int>(m_hits.size()) ? &m_hits[static_cast<size_t>(row)]
-                                                            : nullptr;
+                                                             : nullptr;
 }
 
 void TSearchFrm::ListView1Click() {

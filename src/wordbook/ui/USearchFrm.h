@@ -76,8 +76,8 @@ private:
     bool m_japanese;
     std::vector<SearchHit> m_hits;
 
-    QComboBox* m_fieldBox = nullptr;     // ComboBox1
-    QLineEdit* m_edit = nullptr;         // Edit1
+    QComboBox* m_fieldBox = nullptr; // ComboBox1
+    QLineEdit* m_edit = nullptr;     // Edit1
     QPushButton* m_searchButton = nullptr;
     std::array<QRadioButton*, 3> m_folderRadios{};
     QComboBox* m_classRoomBox = nullptr; // ComboBox2

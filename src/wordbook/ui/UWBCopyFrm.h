@@ -34,8 +34,9 @@ public:
     /// `previousBooks` is the previous edition's word-book folder: the From
     /// side starts there when it exists; otherwise both sides start at
     /// `defaultFolder`.
-    TWBCopyFrm(const std::filesystem::path& previousBooks, const std::filesystem::path& defaultFolder,
-               bool japanese, const Platform& platform, QWidget* parent = nullptr);
+    TWBCopyFrm(const std::filesystem::path& previousBooks,
+               const std::filesystem::path& defaultFolder, bool japanese, const Platform& platform,
+               QWidget* parent = nullptr);
     ~TWBCopyFrm() override;
 
     /// The folder chosen on each side (full path).
