@@ -1,10 +1,10 @@
 // Searching the meanings of 100 word books of 1,000 words each, against
 // reading the same files and a byte search (memmem) of the encoded pattern in
 // the same iteration. The "ratio" counter is the search time over the raw time.
-#include "wordbook/WordSearch.h"
 #include "lib/TextFile.h"
 #include "lib/Utf.h"
 #include "wordbook/WordBook.h"
+#include "wordbook/WordSearch.h"
 
 #include "Compare.h"
 
@@ -41,11 +41,11 @@ struct Shelf {
                                  u"note with \"quotes\"#$0Dand a second line", u""});
             }
             const std::string name = "book" + std::to_string(b) + ".utx";
-            miraku::WriteFileAtomic(folder / name,
-                                    miraku::SerializeWordBook({u"Bench " + miraku::AsciiToUtf16(
-                                                                               std::to_string(b)),
-                                                               u"Group", u"単語理解"},
-                                                              words, 1));
+            miraku::WriteFileAtomic(
+                folder / name,
+                miraku::SerializeWordBook(
+                    {u"Bench " + miraku::AsciiToUtf16(std::to_string(b)), u"Group", u"単語理解"},
+                    words, 1));
         }
     }
     ~Shelf() { fs::remove_all(folder); }
