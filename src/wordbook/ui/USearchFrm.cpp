@@ -30,6 +30,7 @@ constexpr int kClassRooms = 6;
 constexpr int kSearchFontPoints = 16;
 constexpr const char* kFolderKinds[3] = {"bookA", "bookG", "bookS"};
 constexpr int kColumnWidths[7] = {100, 100, 80, 85, 60, 100, 80};
+constexpr int kIpaColumn = 1;
 constexpr int kNumberColumn = 4;
 constexpr int kMeaningField = 3;
 
@@ -302,11 +303,14 @@ void TSearchFrm::SearchBtnClick() {
         m_hits = SearchWordBooks(m_host.wordBookFolder(chosenClassRoom(), chosenFolder()),
                                  chosenField(), text);
         QList<QTreeWidgetItem*> rows;
+        QFont ipaFont = m_list->font();
+        ipaFont.setFamily(Q(m_host.fontOptions().UsrIPAFont));
         for (const SearchHit& hit : m_hits) {
             auto* item = new QTreeWidgetItem({Q(hit.fields[0]), Q(hit.fields[1]), Q(hit.fields[2]),
                                               Q(hit.title), Q(HitNumberText(hit)),
                                               Q(hit.fields[kMeaningField]), Q(hit.fields[4])});
             item->setTextAlignment(kNumberColumn, Qt::AlignCenter);
+            item->setFont(kIpaColumn, ipaFont);
             rows << item;
         }
         if (rows.isEmpty())
