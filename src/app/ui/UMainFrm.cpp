@@ -10,9 +10,13 @@
 #include "engine/UViet.h"
 #include "input/ui/UPadPanel.h"
 #include "input/ui/UTypingPage.h"
+#include "lib/FieldCodec.h"
 #include "lib/Utf.h"
+#include "speech/SpeechCaptions.h"
+#include "speech/ui/Speaker.h"
 #include "training/ui/UTrainingPage.h"
 #include "training/ui/WordCall.h"
+#include "transfer/ui/TextFileCommands.h"
 #include "transfer/ui/TransferController.h"
 #include "transfer/ui/UTransferBar.h"
 #include "wordbook/ui/USearchFrm.h"
@@ -56,6 +60,13 @@ QFont WindowFont() {
     return font;
 }
 
+/// The voice that speaks: the central one when chosen, else the dialect's.
+speech::Voice SpeechVoice(const Settings& s) {
+    if (s.CentralVoiceFlg)
+        return speech::Voice::Central;
+    return s.NambuFlg ? speech::Voice::South : speech::Voice::North;
+}
+
 Rect ToRect(const QRect& r) {
     return {r.left(), r.top(), r.width(), r.height()};
 }
@@ -79,6 +90,10 @@ TMainFrm::TMainFrm(const Platform& platform, const DataFolders& folders, QWidget
     m_transfer = new TTransferController(m_settings, this);
     addAction(m_transfer->sendAction()); // F9 works wherever the focus is in the window
     m_transferBar = new TTransferBar(*m_transfer, japanese(), this);
+    m_textFiles = new TTextFileCommands({nullptr, m_platform.dialogs, m_folders.userText,
+                                         [this] { return japanese(); },
+                                         [this] { return messageBoxPosition(); }},
+                                        this);
     createActions();
     buildMenus();
     auto* central = new QWidget(this);
@@ -96,6 +111,12 @@ TMainFrm::TMainFrm(const Platform& platform, const DataFolders& folders, QWidget
     setCentralWidget(central);
     buildStatusBar();
     m_wordCall = new TWordCall(*m_wordBookPage, m_modWord, this);
+    m_textFiles->setInput(m_inputArea.get());
+    m_transfer->bind({m_input, m_pronunciation, &m_settings, &m_settings, m_folders.system,
+                      m_platform, japanese(), [this] { return messageBoxPosition(); }});
+    connect(m_transfer, &TTransferController::destinationChanged, this, [this] {
+        setWindowTitle(Q(WindowCaption(japanese(), m_transfer->destinationTitle())));
+    });
     // Folder names the user customised survive a restart.
     applyLanguage(m_settings.FolderCustom);
 }
@@ -140,6 +161,16 @@ void TMainFrm::createActions() {
         makeAction("SachWord", &caption::SachWord, K(Qt::Key_F6), &TMainFrm::SachWordExecute);
     m_getPhon = makeAction("GetPhon", nullptr, K(Qt::Key_F7), &TMainFrm::GetPhonExecute);
     m_resCall = makeAction("ResCall", nullptr, K(Qt::Key_F8));
+    m_speaker = new TSpeaker(speech::DefaultPlayerCommand(), this);
+    m_speak = makeAction("Speak", &caption::Speak, K(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+                         &TMainFrm::SpeakExecute);
+    m_speak->setCheckable(true); // down while speaking; a second press stops
+    connect(m_speaker, &TSpeaker::speakingChanged, m_speak, &QAction::setChecked);
+    connect(m_speaker, &TSpeaker::ended, this, [this](speech::SpeechOutcome outcome) {
+        const Caption message = caption::SpeechOutcomeMessage(outcome);
+        if (!message.en.empty())
+            statusBar()->showMessage(Q(message, japanese()), 10000);
+    });
 
     using E = QPlainTextEdit;
     using L = QLineEdit;
@@ -179,10 +210,11 @@ void TMainFrm::buildMenus() {
     };
 
     QMenu* file = menu("File1", caption::FileMenu);
-    item(file, "FileOpen1", caption::Open);
-    file->actions().back()->setShortcut(QKeySequence::Open);
-    item(file, "FileSave1", caption::Save);
-    item(file, "FileSaveAs1", caption::SaveAs);
+    QAction* open = item(file, "FileOpen1", caption::Open);
+    open->setShortcut(QKeySequence::Open);
+    QAction* save = item(file, "FileSave1", caption::Save);
+    QAction* saveAs = item(file, "FileSaveAs1", caption::SaveAs);
+    m_textFiles->bindMenu(file, open, save, saveAs);
     file->addSeparator();
     item(file, "FileExit1", caption::Exit, [this] { ExitExecute(); });
 
@@ -205,6 +237,10 @@ void TMainFrm::buildMenus() {
     book->addActions({m_regWord, m_modWord});
     m_wbActions.moveWord = item(book, "MoveWord", caption::MoveWord);
     m_wbActions.delWord = item(book, "DelWord", caption::DelWord);
+    m_wbActions.speakWord = makeAction("SpeakWord", &caption::Speak, {});
+    book->addSeparator();
+    m_wbActions.exportWB = item(book, "ExportWB", caption::ExportWB);
+    m_wbActions.importWB = item(book, "ImportWB", caption::ImportWB);
     book->addSeparator();
     book->addAction(m_sachWord);
 
@@ -248,6 +284,7 @@ QWidget* TMainFrm::buildToolbar() {
     button("ModBtn", caption::ModButton, m_modWord);
     button("SachBtn", caption::SachButton, m_sachWord);
     m_phonButton = button("PhonBtn", caption::PhonButton, m_getPhon);
+    button("SpeakBtn", caption::SpeakButton, m_speak);
     row->addSpacing(12);
     // Transfer group: destination lamp over the auto-paste box, Send, mode indicator.
     m_transferBar->setParent(bar);
@@ -257,7 +294,7 @@ QWidget* TMainFrm::buildToolbar() {
     m_fontName = new QFontComboBox(bar);
     m_fontName->setObjectName(QStringLiteral("FontNameBox"));
     m_fontName->setMaxVisibleItems(16);
-    m_fontName->setFixedWidth(170);
+    m_fontName->setFixedWidth(130); // the toolbar fits the smallest window whole
     m_fontSize = new QComboBox(bar);
     m_fontSize->setObjectName(QStringLiteral("FontSizeBox"));
     m_fontSize->setEditable(true);
@@ -395,6 +432,27 @@ void TMainFrm::showFolderStatus(const QString& text) {
         m_infoStatus->setText(text);
 }
 
+void TMainFrm::SpeakExecute() {
+    if (m_speaker->speaking()) {
+        m_speaker->stop();
+        return;
+    }
+    // A selection separates its paragraphs with U+2029.
+    const QString selected =
+        m_input->textCursor().selectedText().replace(QChar::ParagraphSeparator, u'\n');
+    speakVietnamese(U(selected.isEmpty() ? m_input->toPlainText() : selected));
+}
+
+void TMainFrm::speakVietnamese(const std::u16string& text) {
+    if (!m_speaker->speaking() && TrimText(text).empty()) {
+        m_speak->setChecked(false);
+        statusBar()->showMessage(Q(caption::NothingToSpeak, japanese()), 5000);
+        return;
+    }
+    m_speaker->toggle(text, SpeechVoice(m_settings));
+    m_speak->setChecked(m_speaker->speaking());
+}
+
 void TMainFrm::buildStatusBar() {
     m_sizeStatus = new TElidedLabel(TElidedLabel::Elide::End, this);
     m_sizeStatus->setObjectName(QStringLiteral("StatusSize"));
@@ -468,7 +526,8 @@ void TMainFrm::applyLanguage(bool keepFolderNames) {
     m_optionColumn->applyLanguage();
     m_typingPage->applyLanguage(jp);
     m_trainingPage->applyLanguage(jp);
-    setWindowTitle(Q(WindowCaption(jp)));
+    m_transfer->setJapanese(jp);
+    setWindowTitle(Q(WindowCaption(jp, m_transfer->destinationTitle())));
     m_sizeStatus->setText(Q(SizeStatusText(jp, width(), height())));
 }
 
@@ -496,7 +555,7 @@ void TMainFrm::showEvent(QShowEvent* event) {
         return;
     m_shown = true;
     placeOnFirstShow();
-    setWindowTitle(Q(WindowCaption(japanese())));
+    setWindowTitle(Q(WindowCaption(japanese(), m_transfer->destinationTitle())));
     applySettings();
     m_pronunciation->clear(); // the reading of the other kind would not fit
     loadPhoneticData();

@@ -36,10 +36,12 @@ namespace miraku {
 class TOptionColumn;
 class TPadPanel;
 class TTrainingPage;
+class TTextFileCommands;
 class TTransferBar;
 class TTransferController;
 class TTypingPage;
 class TWordCall;
+class TSpeaker;
 
 /// The pages of the lower page control, in tab order.
 enum class Page { Typing, WordBook, Training };
@@ -76,6 +78,8 @@ public:
     void StopWordCall() override;
     void showTitleStatus(const QString& text) override;
     void showFolderStatus(const QString& text) override;
+    void speakVietnamese(const std::u16string& text) override;
+    TSpeaker* speaker() const { return m_speaker; }
 
     TWordBookPage* wordBookPage() const { return m_wordBookPage; }
     /// Re-captions the whole window in the current language and resets its
@@ -135,6 +139,8 @@ private:
     void FontSizeChange(const QString& text);
     void GetPhonExecute();
     void SpeedButton8Click();
+    /// Speak (Ctrl+Shift+S): the input area's selection, else its whole text.
+    void SpeakExecute();
     /// Tools, Code Checker 16 / 10: the input area's code units in a message box.
     void ShowCodes(CodeBase base);
     /// Reads the phonetic table from the table folder; a broken file is reported.
@@ -184,6 +190,8 @@ private:
     QAction* m_editDelete = nullptr;
     QAction* m_editSelectAll = nullptr;
     QAction* m_dispPro = nullptr;
+    QAction* m_speak = nullptr;
+    TSpeaker* m_speaker = nullptr;
 
     // The two text areas and what the pages see of them.
     QLineEdit* m_pronunciation = nullptr; // Edit2
@@ -197,6 +205,7 @@ private:
     // Parts.
     TTransferController* m_transfer = nullptr;
     TTransferBar* m_transferBar = nullptr;
+    TTextFileCommands* m_textFiles = nullptr;
     TPadPanel* m_padPanel = nullptr;
     TOptionColumn* m_optionColumn = nullptr;
     QTabWidget* m_pages = nullptr; // PageControl1

@@ -113,6 +113,13 @@ void TRegFrm::buildFields() {
     m_mirakuButton->SetForeColor1(m_page.host().pronunciationOptions().NambuFlg ? Qt::red
                                                                                 : Qt::blue);
     connect(m_mirakuButton, &QPushButton::clicked, this, &TRegFrm::MirakuBtnClick);
+    m_speakButton = new QPushButton(Q(caption::SpeakShort, m_japanese), this);
+    m_speakButton->setObjectName(QStringLiteral("SpeakBtn"));
+    m_speakButton->setAccessibleName(m_speakButton->text());
+    m_speakButton->setToolTip(Q(caption::SpeakTip, m_japanese));
+    m_speakButton->setFocusPolicy(Qt::NoFocus);
+    m_speakButton->setAutoDefault(false);
+    connect(m_speakButton, &QPushButton::clicked, this, &TRegFrm::SpeakBtnClick);
 
     // Input methods at build: only the Japanese fields take one.
     for (QWidget* w : {static_cast<QWidget*>(m_viet), static_cast<QWidget*>(m_ipa)})
@@ -282,6 +289,9 @@ void TRegFrm::layoutFields() {
             m_fontSizeLabel->raise();
         }
         const bool besideIpa = m_type == QuestionType::VocabularyBuilding;
+        if (rows[i] == FormRow::Vietnamese)
+            m_speakButton->setGeometry(kFieldLeft + fieldWidth + 1, top, kMirakuWidth,
+                                       std::max(heights[i], 20));
         if ((besideIpa && rows[i] == FormRow::Ipa) || (!besideIpa && rows[i] == FormRow::Kana))
             m_mirakuButton->setGeometry(kFieldLeft + fieldWidth + 1, top + (besideIpa ? 1 : 2),
                                         kMirakuWidth, std::max(heights[i] - 2, 20));
@@ -414,6 +424,10 @@ void TRegFrm::NumSwitch() {
     m_pads->SetNumberMode(m_page.host().numberMode());
     if (m_lastEntered == m_viet || m_lastEntered == m_memo || m_lastEntered == m_note)
         fieldEntered(m_lastEntered);
+}
+
+void TRegFrm::SpeakBtnClick() {
+    m_page.host().speakVietnamese(U(m_viet->text()));
 }
 
 void TRegFrm::MirakuBtnClick() {

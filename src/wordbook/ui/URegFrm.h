@@ -37,6 +37,8 @@ public:
     void InsertBtnClick();
     /// Fill the IPA and kana fields from the Vietnamese field.
     void MirakuBtnClick();
+    /// Speaks the Vietnamese field (a second press stops).
+    void SpeakBtnClick();
     /// Invert number mode and re-enter the last-entered field.
     void NumSwitch();
     /// The field the dialog's pads type into.
@@ -77,6 +79,7 @@ private:
     std::array<QLabel*, 6> m_labels{};
     QLabel* m_fontSizeLabel = nullptr;
     TScriptButton* m_mirakuButton = nullptr;
+    QPushButton* m_speakButton = nullptr; // beside the Vietnamese field
     QPushButton* m_mainButton = nullptr;
     QPushButton* m_insertButton = nullptr;
     QPushButton* m_cancelButton = nullptr;

@@ -10,6 +10,7 @@
 #include "wordbook/WordBookOptions.h"
 
 #include <filesystem>
+#include <string>
 
 class QString;
 
@@ -41,6 +42,9 @@ public:
     /// The first and second status-bar panels.
     virtual void showTitleStatus(const QString& text) = 0;
     virtual void showFolderStatus(const QString& text) = 0;
+    /// Speaks a Vietnamese text in the chosen voice, or stops the speech
+    /// under way (a second press).
+    virtual void speakVietnamese(const std::u16string& /*text*/) {}
 };
 
 } // namespace miraku
