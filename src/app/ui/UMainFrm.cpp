@@ -8,7 +8,9 @@
 #include "controls/ElidedLabel.h"
 #include "controls/QtText.h"
 #include "engine/UViet.h"
+#include "input/ui/UIPA_PAD.h"
 #include "input/ui/UPadPanel.h"
+#include "input/ui/UTableFrm.h"
 #include "input/ui/UTypingPage.h"
 #include "lib/FieldCodec.h"
 #include "lib/Utf.h"
@@ -160,7 +162,10 @@ void TMainFrm::createActions() {
     m_sachWord =
         makeAction("SachWord", &caption::SachWord, K(Qt::Key_F6), &TMainFrm::SachWordExecute);
     m_getPhon = makeAction("GetPhon", nullptr, K(Qt::Key_F7), &TMainFrm::GetPhonExecute);
-    m_resCall = makeAction("ResCall", nullptr, K(Qt::Key_F8));
+    m_resCall = makeAction("ResCall", nullptr, K(Qt::Key_F8), [this] {
+        if (currentPage() == Page::Training)
+            m_trainingPage->CallWord();
+    });
     m_speaker = new TSpeaker(speech::DefaultPlayerCommand(), this);
     m_speak = makeAction("Speak", &caption::Speak, K(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
                          &TMainFrm::SpeakExecute);
@@ -254,7 +259,7 @@ void TMainFrm::buildMenus() {
     tools->addSeparator();
     item(tools, "WBCopyTool", caption::WBCopyTool, [this] { WBCopyToolExecute(); });
     tools->addSeparator();
-    item(tools, "TableTool", caption::TableTool);
+    item(tools, "TableTool", caption::TableTool, [this] { TableToolExecute(); });
 
     QMenu* help = menu("Help1", caption::HelpMenu);
     item(help, "HelpContents1", caption::Help, [this] { HelpExecute(); });
@@ -356,7 +361,7 @@ QWidget* TMainFrm::buildUpperArea() {
 
 void TMainFrm::buildPadPanel(QWidget* parent) {
     m_padPanel = new TPadPanel(
-        m_input, m_pronunciation, [this] { return currentPage() == Page::WordBook; },
+        m_input, m_pronunciation, *this, [this] { return currentPage() == Page::WordBook; },
         [this] { return m_layouts.capsLockOn(); }, japanese(), parent);
 }
 
@@ -365,6 +370,8 @@ void TMainFrm::buildOptionColumn(QWidget* parent) {
     TOptionColumn* c = m_optionColumn;
     connect(c, &TOptionColumn::classRoomChosen, this, &TMainFrm::ApplyClassRoom);
     connect(c, &TOptionColumn::phoneticChanged, this, &TMainFrm::refreshPhonButtonColour);
+    connect(c, &TOptionColumn::phoneticChanged, this,
+            [this] { reportCandidateError(m_padPanel->followIpaFullSet()); });
     connect(c, &TOptionColumn::memorisationChanged, this, &TMainFrm::MemorisationChanged);
     connect(c, &TOptionColumn::padButtonClicked, this, &TMainFrm::PadButtonClick);
     connect(c, &TOptionColumn::underStretchClicked, this, &TMainFrm::UnderStretchClick);
@@ -389,7 +396,7 @@ void TMainFrm::buildPages() {
         [this] { return m_layouts.capsLockOn(); }, m_pages);
     m_wordBookPage = new TWordBookPage(*this, m_pages);
     m_wordBookPage->bindActions(m_wbActions);
-    m_trainingPage = new TTrainingPage(m_settings, m_pages);
+    m_trainingPage = new TTrainingPage(*this, m_pages);
     const std::pair<QWidget*, const Caption*> pages[] = {
         {m_typingPage, &caption::TypingPage},
         {m_wordBookPage, &caption::WordBookPage},
@@ -414,6 +421,11 @@ void TMainFrm::PageChanged(Page page) {
     m_sachWord->setEnabled(!training);
     m_optionColumn->setPadButtonEnabled(!training);
     m_typingPage->setPadsVisible(!training);
+    if (m_shownPage == Page::Training && !training)
+        m_trainingPage->PageLeft();
+    m_shownPage = page;
+    if (training)
+        m_trainingPage->PageEntered();
     if (page == Page::Typing)
         layoutTypingPads();
 }
@@ -545,6 +557,7 @@ void TMainFrm::applySettings() {
     m_wordBookPage->applyOptionStates();
     m_wordBookPage->ResetFontCache();
     m_trainingPage->applySettings();
+    m_padPanel->ipaPad()->ApplyIpaFont();
 }
 
 // ---------------------------------------------------------------- showing
@@ -701,6 +714,29 @@ void TMainFrm::ShowCodes(CodeBase base) {
                                    messageBoxPosition());
 }
 
+void TMainFrm::TableToolExecute() {
+    TTableToolHost host{m_folders.table,
+                        m_platform.dialogs,
+                        japanese(),
+                        m_settings.UsrIPAFont,
+                        [this] { return messageBoxPosition(); },
+                        [this] { RestoreStartLayout(); },
+                        [this] { SwitchToVietnameseLayout(); },
+                        [this] { ReflectPhoneticFiles(); }};
+    TTableFrm frm(std::move(host), this);
+    frm.exec();
+}
+
+void TMainFrm::ReflectPhoneticFiles() {
+    reportCandidateError(m_padPanel->ipaPad()->LoadCandidates());
+    loadPhoneticData();
+}
+
+void TMainFrm::reportCandidateError(const QString& error) {
+    if (!error.isEmpty() && m_platform.dialogs)
+        m_platform.dialogs->messageBox(MessageKind::Warning, U(error), {}, messageBoxPosition());
+}
+
 void TMainFrm::SpeedButton8Click() {
     m_settings.KanaFlg = m_kanaButton->isChecked();
     refreshPronunciationFont();
@@ -754,6 +790,36 @@ void TMainFrm::StopWordCall() {
     m_wordCall->stop();
 }
 
+// ---------------------------------------------------------------- training
+
+void TMainFrm::trainingBookChosen() {
+    if (m_wordBookPage->book().isOpen())
+        m_wordBookPage->InitWB();
+}
+
+bool TMainFrm::growTrainingPage(int by) {
+    QList<int> sizes = m_splitter->sizes();
+    const int before = sizes.value(1);
+    sizes[0] -= by;
+    sizes[1] += by;
+    m_splitter->setSizes(sizes);
+    return m_splitter->sizes().value(1) > before;
+}
+
+void TMainFrm::setTrainingCurtain(bool open) {
+    // Open: the Training page takes the whole client area; closed: it returns
+    // under the input area as the under-stretch setting says.
+    m_upperArea->setVisible(!open);
+    if (!open)
+        setUnderStretch(m_settings.UnderStretchFlg);
+}
+
+void TMainFrm::callTrainingWord(const std::u16string& fileName, int index) {
+    m_pages->setCurrentIndex(static_cast<int>(Page::WordBook)); // leaving closes the curtain
+    if (m_wordBookPage->SelectBookByFile(fileName, true))
+        startWordCall(static_cast<int>(m_wordBookPage->book().words().size()), index);
+}
+
 // ---------------------------------------------------------------- services
 
 Point TMainFrm::messageBoxPosition() const {
@@ -784,6 +850,7 @@ void TMainFrm::NumSwitchExecute() {
     m_numberMode = !m_numberMode;
     m_typingPage->setNumberMode(m_numberMode);
     m_padPanel->setNumberMode(m_numberMode);
+    m_trainingPage->setNumberMode(m_numberMode);
     MemoFocused();
 }
 

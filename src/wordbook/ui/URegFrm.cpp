@@ -3,6 +3,7 @@
 #include "controls/QtText.h"
 #include "controls/ScriptButton.h"
 #include "engine/UViet.h"
+#include "input/ui/UIPA_PAD.h"
 #include "input/ui/ULang_PAD.h"
 #include "lib/FieldCodec.h"
 #include "wordbook/WordBookCaptions.h"
@@ -209,10 +210,13 @@ void TRegFrm::buildBottom() {
 
     auto* ipa = new QWidget(m_bottom);
     ipa->setObjectName(QStringLiteral("IpaPage"));
-    m_infoMemo = sideMemo(ipa, "InfoMemo");
+    m_infoMemo = sideMemo(ipa, "Memo3");
+    // Installed after the dialog's own filter on the IPA field, so the pad
+    // sees each key first; the dialog then swallows what Enter the pad leaves.
+    m_ipaPad = new TIPA_PAD2(m_page.host().ipaPadSource(), m_ipa, m_infoMemo, ipa);
     auto* ipaRow = new QHBoxLayout(ipa);
     ipaRow->setContentsMargins(0, 0, 0, 0);
-    ipaRow->addStretch(1); // the IPA pad's place
+    ipaRow->addWidget(m_ipaPad, 1);
     ipaRow->addWidget(m_infoMemo);
 
     m_bottom->addTab(lang, QStringLiteral("Lang"));
@@ -352,6 +356,7 @@ void TRegFrm::showEvent(QShowEvent* event) {
     m_bottom->setCurrentIndex(0);
     m_pads->InitPads();
     m_pads->ShowLayer(input::KeyLayer::Lower);
+    m_ipaPad->InitPad();
     QWidget* focus = m_note;
     if (m_mode == Mode::Register)
         focus = m_viet->text().trimmed().isEmpty() ? static_cast<QWidget*>(m_viet) : m_meaning;

@@ -21,6 +21,7 @@ namespace miraku {
 class TScriptButton;
 
 class TLang_Tabs;
+class TIPA_PAD2;
 
 class TWordBookPage;
 
@@ -88,7 +89,8 @@ private:
     QTabWidget* m_bottom = nullptr;
     TLang_Tabs* m_pads = nullptr;
     QPlainTextEdit* m_hintMemo = nullptr;
-    QPlainTextEdit* m_infoMemo = nullptr;
+    QPlainTextEdit* m_infoMemo = nullptr; // Memo3: the IPA pad's symbol information
+    TIPA_PAD2* m_ipaPad = nullptr;
 };
 
 } // namespace miraku
