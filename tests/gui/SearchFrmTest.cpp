@@ -265,6 +265,19 @@ private slots:
         QCOMPARE(m_fake.keyboard.activations.back(), std::u16string(u"vn"));
     }
 
+    void phoneticKeysGoToTheIpaPadFirst() {
+        start();
+        search([](TSearchFrm* d) {
+            auto* edit = Find<QLineEdit>(d, "Edit1");
+            Find<QComboBox>(d, "ComboBox1")->setCurrentIndex(1);
+            QCOMPARE(Find<QTabWidget>(d, "PageControl1")->currentIndex(), 2);
+            edit->setText(QStringLiteral("x"));
+            // Enter outside a candidate choice searches.
+            QTest::keyClick(edit, Qt::Key_Return);
+            QCOMPARE(Rows(d), QStringList({QStringLiteral("- なし -||")}));
+        });
+    }
+
     void screenshotsInBothLanguages() {
         const QString folder = qEnvironmentVariable("MIRAKU_SCREENSHOTS");
         if (folder.isEmpty())

@@ -1,6 +1,7 @@
 #include "wordbook/ui/USearchFrm.h"
 
 #include "controls/QtText.h"
+#include "input/ui/UIPA_PAD.h"
 #include "input/ui/ULang_PAD.h"
 #include "wordbook/WordBookCaptions.h"
 #include "wordbook/ui/UWordBookPage.h"
@@ -31,6 +32,7 @@ constexpr int kSearchFontPoints = 16;
 constexpr const char* kFolderKinds[3] = {"bookA", "bookG", "bookS"};
 constexpr int kColumnWidths[7] = {100, 100, 80, 85, 60, 100, 80};
 constexpr int kIpaColumn = 1;
+constexpr int kIpaField = 1;
 constexpr int kNumberColumn = 4;
 constexpr int kMeaningField = 3;
 
@@ -163,10 +165,11 @@ void TSearchFrm::buildPages() {
 
     auto* ipa = new QWidget(m_pages);
     ipa->setObjectName(QStringLiteral("IpaPage"));
-    m_infoMemo = sideMemo(ipa, "InfoMemo");
+    m_infoMemo = sideMemo(ipa, "Memo1");
+    m_ipaPad = new TIPA_PAD3(m_host.ipaPadSource(), m_edit, m_infoMemo, ipa);
     auto* ipaRow = new QHBoxLayout(ipa);
     ipaRow->setContentsMargins(0, 0, 0, 0);
-    ipaRow->addStretch(1); // the IPA pad's place
+    ipaRow->addWidget(m_ipaPad, 1);
     ipaRow->addWidget(m_infoMemo);
 
     m_pages->addTab(m_list, Q(caption::SearchResultsPage, m_japanese));
@@ -203,6 +206,8 @@ void TSearchFrm::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     m_pads->InitPads();
     m_pads->ShowLayer(input::KeyLayer::Lower);
+    m_ipaPad->InitPad();
+    m_infoMemo->clear();
     m_pages->setCurrentIndex(int(Page::Results));
     FieldBoxChange();
 }
@@ -276,7 +281,11 @@ bool TSearchFrm::eventFilter(QObject* watched, QEvent* event) {
         if (event->type() == QEvent::FocusIn) {
             Edit1Enter();
         } else if (event->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent*>(event)->key();
+            const auto* keyEvent = static_cast<QKeyEvent*>(event);
+            // Searching by phonetic symbols, every key goes to the IPA pad first.
+            if (m_fieldBox->currentIndex() == kIpaField && m_ipaPad->KeyTyped(keyEvent))
+                return true;
+            const int key = keyEvent->key();
             if (key == Qt::Key_Return || key == Qt::Key_Enter) {
                 SearchBtnClick();
                 return true;

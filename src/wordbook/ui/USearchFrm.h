@@ -20,6 +20,7 @@ class QTreeWidget;
 namespace miraku {
 
 class IWordBookHost;
+class TIPA_PAD3;
 class TLang_Tabs;
 class TWordBookPage;
 
@@ -85,7 +86,8 @@ private:
     QTreeWidget* m_list = nullptr;       // ListView1
     TLang_Tabs* m_pads = nullptr;
     QPlainTextEdit* m_hintMemo = nullptr;
-    QPlainTextEdit* m_infoMemo = nullptr;
+    TIPA_PAD3* m_ipaPad = nullptr;
+    QPlainTextEdit* m_infoMemo = nullptr; // Memo1
     QPushButton* m_inputButton = nullptr;
     QPushButton* m_modifyButton = nullptr;
     QPushButton* m_closeButton = nullptr;
