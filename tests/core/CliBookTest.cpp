@@ -152,3 +152,17 @@ TEST(CliBookAnnotate, RefusesWhatIsNotAWordBook) {
     EXPECT_EQ(ReadBytes(dir / "odd.utx"), ReadBytes(Fixture("seventh_field.utx")));
     EXPECT_EQ(RunBook("annotate --sv " + Quoted(dir / "short.utx")).status, 2);
 }
+
+TEST(CliBookAnnotate, LeavesABookTheUserProtectedAsItIs) {
+    using namespace miraku;
+    test::TempDir dir;
+    const fs::path book = dir / "b.utx";
+    ASSERT_TRUE(WriteWordBookFile(book, {u"T", u"G", u"単語理解"},
+                                  {{1, u"xin chào", u"", u"", u"hello", u"", u""}}, 1));
+    const std::string before = ReadBytes(book);
+    fs::permissions(book, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    EXPECT_EQ(RunBook("annotate " + Quoted(book)).status, 1);
+    EXPECT_EQ(ReadBytes(book), before);
+    EXPECT_EQ(fs::status(book).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+}
