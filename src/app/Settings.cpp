@@ -112,7 +112,7 @@ struct ApplyValue {
         ref(settings) = parsed;
     }
     void operator()(FlagRef ref) const { ref(settings) = value == u"1"; }
-    void operator()(TextRef ref) const { ref(settings) = value; }
+    void operator()(TextRef ref) const { ref(settings) = CutText(value, kMaxSettingTextLength); }
 };
 
 struct FormatValue {

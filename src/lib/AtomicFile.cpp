@@ -147,7 +147,8 @@ bool WriteAll(int fd, std::string_view bytes) {
 
 /// A replaced file keeps its owner (when the writer may set it) and its mode.
 void KeepOwnerAndMode(int fd, const struct stat& old) {
-    if (::fchown(fd, old.st_uid, old.st_gid) != 0 && ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) {
+    if (::fchown(fd, old.st_uid, old.st_gid) != 0 &&
+        ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) {
         // Not the owner's to give: the file gets the writer's, like any copy.
     }
     ::fchmod(fd, old.st_mode & 07777);
@@ -155,7 +156,8 @@ void KeepOwnerAndMode(int fd, const struct stat& old) {
 
 /// The rename lasts only once the folder itself is on disk.
 void SyncFolder(const std::filesystem::path& folder) {
-    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd =
+        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
         ::fsync(fd);
         ::close(fd);

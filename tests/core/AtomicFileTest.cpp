@@ -172,13 +172,15 @@ TEST(AtomicWrite, TheStartSweepRemovesWhatDeadWritersLeft) {
     ::waitpid(gone, nullptr, 0);
     const std::string dead = ".tmp-" + std::to_string(gone) + "-abcdef";
     const std::string mine = ".tmp-" + std::to_string(::getpid()) + "-abcdef";
-    for (const std::string& name : std::vector<std::string>{"MirakuPad.rng" + dead, "Work.rtf.tmp-Qx81bz",
-                                   "MirakuPad.rng" + mine, "notes.txt", "MirakuPad.rng"})
+    for (const std::string& name :
+         std::vector<std::string>{"MirakuPad.rng" + dead, "Work.rtf.tmp-Qx81bz",
+                                  "MirakuPad.rng" + mine, "notes.txt", "MirakuPad.rng"})
         WriteBytes(dir / name, "x");
     fs::create_directories(dir / ("sub.tmp-Qx81bz"));
     EXPECT_EQ(RemoveStaleTemporariesIn(dir.path()), 2);
-    EXPECT_EQ(FileNames(dir.path()), (std::vector<std::string>{"MirakuPad.rng", "MirakuPad.rng" + mine,
-                                                               "notes.txt", "sub.tmp-Qx81bz"}));
+    EXPECT_EQ(FileNames(dir.path()),
+              (std::vector<std::string>{"MirakuPad.rng", "MirakuPad.rng" + mine, "notes.txt",
+                                        "sub.tmp-Qx81bz"}));
     EXPECT_EQ(RemoveStaleTemporariesIn(dir / "missing"), 0);
 }
 
@@ -195,8 +197,8 @@ TEST(InstanceLock, OnlyARunningCopyEndsSilently) {
 
     WriteBytes(dir / "plain", "");
     fs::create_symlink(dir / "elsewhere.lock", dir / "link.lock");
-    for (const fs::path& bad : {dir / "missing" / "app.lock", dir / "plain" / "app.lock",
-                                dir / "link.lock"}) {
+    for (const fs::path& bad :
+         {dir / "missing" / "app.lock", dir / "plain" / "app.lock", dir / "link.lock"}) {
         const LockAttempt failed = InstanceLock::TryAcquire(bad);
         EXPECT_EQ(failed.outcome, LockOutcome::Failed) << bad;
         EXPECT_EQ(failed.lock, nullptr);

@@ -130,6 +130,19 @@ TEST(Settings, GarbageGivesStartValues) {
     EXPECT_EQ(missing, Start());
 }
 
+TEST(Settings, LongNamesAreCutWhenRead) {
+    const std::string huge(3'000'000, 'n');
+    const Settings s = Read("CRName0,\"" + huge + "\"\r\nUsrMainFont," + huge + "\r\nbookAname,\"" +
+                            std::string(kMaxSettingTextLength - 1, 'a') + "\xF0\x9F\x98\x80\"\r\n");
+    EXPECT_EQ(s.CRName[0], std::u16string(kMaxSettingTextLength, u'n'));
+    EXPECT_EQ(s.UsrMainFont, std::u16string(kMaxSettingTextLength, u'n'));
+    // A surrogate pair is not split: the emoji that does not fit goes whole.
+    EXPECT_EQ(s.bookAname, std::u16string(kMaxSettingTextLength - 1, u'a'));
+    EXPECT_EQ(CutText(u"ab\U0001F600", 4), u"ab\U0001F600");
+    EXPECT_EQ(CutText(u"ab\U0001F600", 3), u"ab");
+    EXPECT_EQ(CutText(u"ab", 0), u"");
+}
+
 TEST(Settings, LookupSettingTakesTheFirstTwoItemLine) {
     const std::vector<std::u16string> lines = {u"A,1,2", u"A", u"A,\"x y\"", u"A,3"};
     EXPECT_EQ(LookupSetting(lines, u"A"), u"x y");
