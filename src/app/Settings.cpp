@@ -75,8 +75,8 @@ const std::vector<SettingKey>& SettingKeys() {
 
 /// The key and value of a line that splits into exactly two items.
 bool SplitSettingLine(std::u16string_view line, std::u16string& key, std::u16string& value) {
-    std::vector<std::u16string> items = SplitCommaText(line);
-    if (items.size() != 2)
+    std::vector<std::u16string> items;
+    if (!SplitCommaText(line, items, 2) || items.size() != 2)
         return false;
     key = std::move(items[0]);
     value = std::move(items[1]);
