@@ -121,7 +121,16 @@ struct FormatValue {
         return AsciiToUtf16(std::to_string(ref(settings)));
     }
     std::u16string operator()(FlagRef ref) const { return ref(settings) ? u"1" : u"0"; }
-    std::u16string operator()(TextRef ref) const { return u"\"" + ref(settings) + u"\""; }
+    /// Quoted, with a quote inside doubled, so the value reads back whole.
+    std::u16string operator()(TextRef ref) const {
+        std::u16string quoted = u"\"";
+        for (const char16_t c : ref(settings)) {
+            quoted += c;
+            if (c == u'"')
+                quoted += c;
+        }
+        return quoted + u"\"";
+    }
 };
 
 } // namespace

@@ -62,7 +62,7 @@ TEST(Settings, RoundTripsEveryValue) {
     s.SmallFontFlg = true, s.ProVisibleFlg = false, s.NambuFlg = true;
     s.UsrMainFont = u"Noto Sans", s.UsrIPAFont = u"Charis SIL", s.UsrJpFont = u"游ゴシック Medium";
     s.UsrEngFont = u"DejaVu Sans";
-    s.CRName = {u"Lớp A", u"b", u"c", u"d", u"e", u"クラス　６"};
+    s.CRName = {u"Lớp A", u"\"b\"", u"c\"\"", u"d", u"e", u"クラス　６"}; // quotes read back too
     s.bookAname = u"Hội thoại", s.bookGname = u"G", s.bookSname = u"S";
     EXPECT_EQ(Read(FormatSettings(s)), s);
 }
