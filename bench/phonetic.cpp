@@ -51,7 +51,9 @@ struct Sample {
         for (int line = 0; line < kDataLines - kSymbols; ++line)
             data += "#$0041,filler,filler,no symbol has this code,none\r\n";
         for (int n = 0; n < kSymbols; ++n)
-            data.append("#").append(CodeItem(SymbolCode(n))).append(",name,名前,explanation,説明\r\n");
+            data.append("#")
+                .append(CodeItem(SymbolCode(n)))
+                .append(",name,名前,explanation,説明\r\n");
         miraku::WriteFileAtomic(folder / miraku::kVietCandidateFile, candidates);
         miraku::WriteFileAtomic(folder / miraku::kVietDataFile, data);
     }
@@ -62,7 +64,9 @@ void BM_LoadPhoneticData(benchmark::State& state) {
     static const Sample sample;
     miraku::bench::Compare(
         state, [] {},
-        [&] { benchmark::DoNotOptimize(miraku::ReadDataFile(sample.folder / miraku::kVietDataFile)); },
+        [&] {
+            benchmark::DoNotOptimize(miraku::ReadDataFile(sample.folder / miraku::kVietDataFile));
+        },
         [&] {
             const miraku::PhoneticLoad load = miraku::LoadPhoneticData(sample.folder);
             if (load.table.size() != kSymbols || load.table.back().NameEn != u"name")

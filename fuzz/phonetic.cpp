@@ -13,14 +13,24 @@
 
 namespace {
 
-const std::filesystem::path& TableFolder() {
-    static const std::filesystem::path folder = [] {
+/// A table folder of this process, removed when the run ends.
+struct TableFolder {
+    std::filesystem::path path;
+    TableFolder() {
         std::string name = (std::filesystem::temp_directory_path() / "miraku-fuzz-XXXXXX").string();
         if (::mkdtemp(name.data()) == nullptr)
             std::abort();
-        return std::filesystem::path(name);
-    }();
-    return folder;
+        path = name;
+    }
+    ~TableFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+};
+
+const std::filesystem::path& Folder() {
+    static const TableFolder folder;
+    return folder.path;
 }
 
 void Write(const std::filesystem::path& file, std::string_view bytes) {
@@ -41,9 +51,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ParseNumber(text.substr(0, 16));
 
     const std::size_t split = bytes.size() * data[0] / 256;
-    Write(TableFolder() / kVietCandidateFile, bytes.substr(0, split));
-    Write(TableFolder() / kVietDataFile, bytes.substr(split));
-    const PhoneticLoad load = LoadPhoneticData(TableFolder());
+    Write(Folder() / kVietCandidateFile, bytes.substr(0, split));
+    Write(Folder() / kVietDataFile, bytes.substr(split));
+    const PhoneticLoad load = LoadPhoneticData(Folder());
     if (!load && !load.table.empty())
         std::abort(); // a failed load hands over no table
     for (const TPhonet& record : load.table) {
