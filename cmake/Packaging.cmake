@@ -79,9 +79,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${MIRAKU_HOMEPAGE})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Fonts are found at run time, so shlibdeps cannot see them: Japanese, the
-# Vietnamese letters, and the IPA symbols.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-cjk, fonts-noto-core | fonts-dejavu-core, fonts-sil-charis")
+# Fonts, the voices and the audio player are found at run time, so shlibdeps
+# cannot see them all: Japanese, the Vietnamese letters, the IPA symbols, the
+# speech synthesiser with its voice data, and SoX's play.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-cjk, fonts-noto-core | fonts-dejavu-core, fonts-sil-charis, libespeak-ng1, espeak-ng-data, sox")
 # Qt's own dialog texts in Japanese, and the SVG image plugin.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, libqt6svg6")
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)

@@ -1,7 +1,7 @@
 # The direction of dependencies between the subsystems of src/, checked from
 # the includes: cmake -DSRC=<path to src> -P scripts/check_includes.cmake
 # lib is at the bottom, app on top; engine <- wordbook <- training; input and
-# transfer use lib and engine. Only windows (ui/ folders), controls/ and the
+# transfer use lib and engine; speech uses lib. Only windows (ui/ folders), controls/ and the
 # platform implementations may include Qt-side code.
 cmake_minimum_required(VERSION 3.25)
 set(allow_lib lib)
@@ -10,13 +10,15 @@ set(allow_wordbook lib engine wordbook)
 set(allow_training lib engine wordbook training)
 set(allow_input lib engine input)
 set(allow_transfer lib engine transfer)
+set(allow_speech lib speech)
 set(allow_platform lib platform)
 set(allow_controls lib controls)
-set(allow_cli lib engine wordbook training input transfer cli)
-set(allow_app lib engine wordbook training input transfer platform controls app)
-# What a window may use besides its subsystem: controls, the platform services
-# and the pads (the word dialogs and the training page type with them).
-set(allow_windows controls platform input)
+set(allow_cli lib engine wordbook training input transfer speech cli)
+set(allow_app lib engine wordbook training input transfer speech platform controls app)
+# What a window may use besides its subsystem: controls, the platform services,
+# the pads (the word dialogs and the training page type with them) and speech
+# (the word dialogs and lists speak their words).
+set(allow_windows controls platform input speech)
 set(qt_side "(^|/)ui/|^controls/|^platform/(x11|fake)/")
 
 if(NOT SRC)

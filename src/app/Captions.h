@@ -41,6 +41,8 @@ inline constexpr Caption RegWord{u"単語登録", u"Register Word"};
 inline constexpr Caption ModWord{u"単語編集", u"Modify Word"};
 inline constexpr Caption DelWord{u"単語削除", u"Delete Word"};
 inline constexpr Caption MoveWord{u"単語移動", u"Move Word"};
+inline constexpr Caption ExportWB{u"エクスポート…", u"Export…"};
+inline constexpr Caption ImportWB{u"インポート…", u"Import…"};
 inline constexpr Caption SachWord{u"単語帳検索", u"Search Word"};
 inline constexpr Caption OptionsMenu{u"オプション(&Option)", u"Options(&O)"};
 inline constexpr Caption Settings{u"設定(&Settings)", u"Settings(&S)"};

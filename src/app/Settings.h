@@ -34,6 +34,9 @@ struct Settings : FontOptions,
     bool FolderCustom = true;
     bool FirstWbFlg = true;
     bool ProVisibleFlg = true;
+    /// Speak in the central voice instead of the dialect's. Chosen for the
+    /// session only: the settings file keeps its fixed set of keys.
+    bool CentralVoiceFlg = false;
     std::array<std::u16string, 6> CRName;
     std::u16string bookAname;
     std::u16string bookGname;

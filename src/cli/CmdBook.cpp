@@ -7,6 +7,7 @@
 #include "lib/Utf.h"
 #include "wordbook/QuestionType.h"
 #include "wordbook/WordBook.h"
+#include "wordbook/WordExchange.h"
 
 #include <charconv>
 #include <cstdio>
@@ -30,7 +31,11 @@ constexpr int kKeepMarks = 1;
 constexpr std::string_view kHelp =
     "Usage: miraku book dump FILE [--trsmode N] [--english]\n"
     "  or:  miraku book annotate FILE [--south] [--sv N]\n"
-    "Looks into a MirakuPad word book (.utx) or fills in its readings.\n"
+    "  or:  miraku book export FILE [--csv]\n"
+    "  or:  miraku book import FILE.tsv|FILE.csv --title T [--type TYPE] [--group G]\n"
+    "                         [--english] [--south] [--sv N] [--force] -o BOOK\n"
+    "Looks into a MirakuPad word book (.utx), fills in its readings, or moves its\n"
+    "words out to and in from TSV and CSV files.\n"
     "\n"
     "  dump FILE       print the book as JSON Lines: first the header (title, group,\n"
     "                  question type), then one object per word (no, vietnamese,\n"
@@ -38,6 +43,17 @@ constexpr std::string_view kHelp =
     "  annotate FILE   fill the empty katakana readings (and, in a vocabulary book,\n"
     "                  the empty IPA) from the reading engine and save the book;\n"
     "                  the header and the training marks stay as they are\n"
+    "  export FILE     print the words as UTF-8 TSV (with the #separator, #html and\n"
+    "                  #columns lines flash-card programs read) or, with --csv, as\n"
+    "                  CSV with a header row; columns Vietnamese, IPA, Kana,\n"
+    "                  Meaning, Note, Result\n"
+    "  import FILE     make a new word book BOOK from a TSV or CSV file (CSV when\n"
+    "                  the name ends in .csv). The columns come from a #columns:\n"
+    "                  line or a first row naming them, else by position in the\n"
+    "                  order above (two columns: Vietnamese and Meaning). When the\n"
+    "                  IPA and Kana columns are empty or absent, the readings are\n"
+    "                  filled from the reading engine. A malformed\n"
+    "                  line is reported with its number and nothing is written\n"
     "\n"
     "Options:\n"
     "  --trsmode N     dump: result memorisation mode, 0 none (marks read empty),\n"
@@ -46,11 +62,22 @@ constexpr std::string_view kHelp =
     "  --south         annotate: read in the southern dialect (default: northern)\n"
     "  --sv N          annotate: southern reading of v: 0 v-j, 1 v-y, 2 v-v\n"
     "                  (default 2)\n"
+    "  --csv           export: write CSV (default: TSV)\n"
+    "  -o BOOK         import: the word book to write (.utx)\n"
+    "  --title T       import: the book's title (required)\n"
+    "  --type TYPE     import: question type, VB, FB or CO or its name\n"
+    "                  (default VB, vocabulary building)\n"
+    "  --group G       import: the book's group (default empty)\n"
+    "  --english       import: store the question type's English name\n"
+    "  --force         import: replace BOOK when it exists\n"
+    "  --south, --sv   import: the dialect of the filled readings, as for annotate\n"
     "  -h, --help      print this help and exit\n";
 
 int Usage() {
     std::cerr << "usage: miraku book dump FILE [--trsmode N] [--english]\n"
                  "       miraku book annotate FILE [--south] [--sv N]\n"
+                 "       miraku book export FILE [--csv]\n"
+                 "       miraku book import FILE --title T [options] -o BOOK\n"
                  "see miraku book --help\n";
     return kUsageError;
 }
@@ -71,12 +98,19 @@ struct BookArgs {
     bool english = false;
     bool south = false;
     int svIndex = 2;
+    bool csv = false;
+    bool force = false;
+    std::string output;
+    std::string title;
+    std::string type;
+    std::string group;
 };
 
 /// Options each subcommand accepts: flags, and options taking a number.
 struct OptionSet {
     std::vector<std::pair<std::string, bool BookArgs::*>> flags;
     std::vector<std::pair<std::string, int BookArgs::*>> numbers;
+    std::vector<std::pair<std::string, std::string BookArgs::*>> texts = {};
 };
 
 std::optional<BookArgs> ParseBookArgs(const Args& args, const OptionSet& options) {
@@ -104,6 +138,14 @@ std::optional<BookArgs> ParseBookArgs(const Args& args, const OptionSet& options
             if (!value)
                 return std::nullopt;
             parsed.*member = *value;
+            known = true;
+        }
+        for (const auto& [name, member] : options.texts) {
+            if (arg != name)
+                continue;
+            if (i + 1 >= args.size())
+                return std::nullopt;
+            parsed.*member = args[++i];
             known = true;
         }
         if (known)
@@ -216,24 +258,6 @@ int Dump(const Args& args) {
     return std::cout ? 0 : kFailure;
 }
 
-/// Fills the empty readings of one word as the registration dialog's
-/// pronunciation button would; true when something was filled.
-bool AnnotateWord(WordEntry& word, bool fillIpa, const viet::ReadingOptions& options) {
-    const bool needKana = TrimText(word.Kana).empty();
-    const bool needIpa = fillIpa && TrimText(word.IPA).empty();
-    if (!needKana && !needIpa)
-        return false;
-    const std::optional<viet::Reading> reading =
-        viet::PronounceText(TrimText(word.Vietnamese), options);
-    if (!reading)
-        return false;
-    if (needKana)
-        word.Kana = TrimText(reading->kana);
-    if (needIpa)
-        word.IPA = EncodeLineBreaks(TrimText(reading->ipa));
-    return true;
-}
-
 int Annotate(const Args& args) {
     const std::optional<BookArgs> parsed =
         ParseBookArgs(args, {{{"--south", &BookArgs::south}}, {{"--sv", &BookArgs::svIndex}}});
@@ -263,7 +287,7 @@ int Annotate(const Args& args) {
                                        parsed->svIndex};
     int filled = 0;
     for (WordEntry& word : book->words)
-        filled += AnnotateWord(word, fillIpa, options) ? 1 : 0;
+        filled += FillReadings(word, fillIpa, options) ? 1 : 0;
     if (filled > 0) {
         if (const WriteResult saved =
                 WriteWordBookFile(file, book->header, book->words, kKeepMarks);
@@ -273,6 +297,94 @@ int Annotate(const Args& args) {
         }
     }
     std::cout << "annotated " << filled << " of " << book->words.size() << " words\n";
+    return 0;
+}
+
+int Export(const Args& args) {
+    const std::optional<BookArgs> parsed = ParseBookArgs(args, {{{"--csv", &BookArgs::csv}}, {}});
+    if (!parsed)
+        return Usage();
+    const std::optional<WordBookContent> book = ReadBook(parsed->file, kKeepMarks);
+    if (!book)
+        return kFailure;
+    if (!book->hasHeader) {
+        std::cerr << "miraku book: " << parsed->file
+                  << " is not a word book (fewer than 3 lines)\n";
+        return kFailure;
+    }
+    if (book->skippedLines > 0)
+        std::cerr << "miraku book: " << parsed->file << " has " << book->skippedLines
+                  << " line(s) that are not words; they are left out\n";
+    std::cout << ExportWords(book->words, parsed->csv ? ExchangeFormat::Csv : ExchangeFormat::Tsv)
+              << std::flush;
+    return std::cout ? 0 : kFailure;
+}
+
+/// The question type a --type value names: a code (VB, FB, CO) or a name.
+std::optional<QuestionType> TypeNamed(const std::string& value) {
+    if (value.empty())
+        return QuestionType::VocabularyBuilding;
+    const std::u16string name = Utf8ToUtf16(value);
+    for (const QuestionType type : {QuestionType::VocabularyBuilding, QuestionType::FillInTheBlank,
+                                    QuestionType::Composition}) {
+        if (name == QuestionTypeCode(type) || name == QuestionTypeName(type, true) ||
+            name == QuestionTypeName(type, false))
+            return type;
+    }
+    return std::nullopt;
+}
+
+int Import(const Args& args) {
+    const std::optional<BookArgs> parsed = ParseBookArgs(args, {{{"--south", &BookArgs::south},
+                                                                 {"--force", &BookArgs::force},
+                                                                 {"--english", &BookArgs::english}},
+                                                                {{"--sv", &BookArgs::svIndex}},
+                                                                {{"-o", &BookArgs::output},
+                                                                 {"--title", &BookArgs::title},
+                                                                 {"--type", &BookArgs::type},
+                                                                 {"--group", &BookArgs::group}}});
+    if (!parsed || parsed->output.empty() || TrimText(Utf8ToUtf16(parsed->title)).empty())
+        return Usage();
+    const std::optional<QuestionType> type = TypeNamed(parsed->type);
+    if (!type) {
+        std::cerr << "miraku book: unknown question type '" << parsed->type << "'\n";
+        return kUsageError;
+    }
+    const std::filesystem::path output = parsed->output;
+    std::error_code ec;
+    if (!parsed->force && std::filesystem::exists(std::filesystem::symlink_status(output, ec))) {
+        std::cerr << "miraku book: " << output.string()
+                  << " exists; not replaced (--force replaces it)\n";
+        return kFailure;
+    }
+    const std::optional<std::string> bytes = ReadFileBytes(parsed->file);
+    if (!bytes) {
+        std::cerr << "miraku book: cannot read " << parsed->file << '\n';
+        return kFailure;
+    }
+    ImportedWords imported = ImportWords(*bytes, ExchangeFormatOf(parsed->file));
+    if (!imported) {
+        std::cerr << "miraku book: " << parsed->file << ", " << imported.error << '\n';
+        return kFailure;
+    }
+    const viet::ReadingOptions options{parsed->south ? viet::Dialect::South : viet::Dialect::North,
+                                       parsed->svIndex};
+    const bool fillIpa = *type == QuestionType::VocabularyBuilding;
+    // A file without any reading (IPA and Kana columns empty or absent) gets
+    // them from the engine; readings the file has, or left empty, stay so.
+    if (!imported.hasReadings) {
+        for (WordEntry& word : imported.words)
+            FillReadings(word, fillIpa, options);
+    }
+    const WordBookHeader header{TrimText(Utf8ToUtf16(parsed->title)),
+                                TrimText(Utf8ToUtf16(parsed->group)),
+                                std::u16string(QuestionTypeName(*type, !parsed->english))};
+    if (const WriteResult saved = WriteWordBookFile(output, header, imported.words, kKeepMarks);
+        !saved) {
+        std::cerr << "miraku book: " << saved.error << '\n';
+        return kFailure;
+    }
+    std::cout << "imported " << imported.words.size() << " words\n";
     return 0;
 }
 
@@ -289,6 +401,10 @@ int RunBook(const Args& args) {
         return Dump(args);
     if (args[0] == "annotate")
         return Annotate(args);
+    if (args[0] == "export")
+        return Export(args);
+    if (args[0] == "import")
+        return Import(args);
     return Usage();
 }
 

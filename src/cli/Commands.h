@@ -13,5 +13,6 @@ bool WantsHelp(const Args& args);
 
 int RunRead(const Args& args);
 int RunBook(const Args& args);
+int RunSpeak(const Args& args);
 
 } // namespace miraku::cli

@@ -20,13 +20,15 @@ constexpr Command kCommands[] = {
      "read [--south] [--sv N] [--whole]   Vietnamese text -> IPA<TAB>kana"},
     {"book", miraku::cli::RunBook,
      "book dump|annotate FILE [options]   inspect or fill a word book"},
+    {"speak", miraku::cli::RunSpeak,
+     "speak [--south] TEXT [--wav FILE]   speak Vietnamese text, or write it as WAV"},
 };
 
 int Usage(std::ostream& out, int status) {
     out << "Usage: miraku COMMAND [OPTION]... [FILE]\n"
            "  or:  miraku --help | --version\n"
            "The core of MirakuPad for scripts: readings (IPA and katakana) of Vietnamese\n"
-           "text, and the word books of MirakuPad. Text in and out is UTF-8.\n"
+           "text, its speech, and the word books of MirakuPad. Text in and out is UTF-8.\n"
            "\n"
            "Commands:\n";
     for (const Command& c : kCommands)

@@ -3,6 +3,7 @@
 // program runs on the X11 implementations; tests hand in recording fakes.
 #include "lib/Geometry.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -51,11 +52,58 @@ public:
     virtual bool openDocument(const std::filesystem::path& file) = 0;
 };
 
+/// A top-level window of the desktop, as the window system names it.
+using WindowId = std::uint64_t;
+
+/// What kind of window the desktop says a window is.
+enum class WindowKind { Normal, Desktop, Dock };
+
+/// The window in the foreground and what the transfer needs to know of it.
+struct ForegroundWindow {
+    WindowId id = 0;
+    std::u16string title;
+    std::u16string windowClass; ///< the program's class names ("Navigator firefox"), may be empty
+    WindowKind kind = WindowKind::Normal;
+    bool ownProcess = false; ///< one of this program's own windows
+};
+
+/// The desktop's windows: which one is in front, raising one, and typing the
+/// paste keystroke into whatever window has the keyboard.
+class IWindows {
+public:
+    virtual ~IWindows() = default;
+    /// Whether the desktop lets a program see and raise other programs'
+    /// windows and type into them (not on Wayland or without a display).
+    virtual bool available() = 0;
+    /// The foreground window, or nothing when none is known.
+    virtual std::optional<ForegroundWindow> foreground() = 0;
+    /// Brings the window to the front; false when it no longer exists.
+    virtual bool activate(WindowId window) = 0;
+    /// Ctrl down, V down, V up, Ctrl up, into the focused window.
+    virtual bool sendPaste() = 0;
+};
+
+/// What one transfer places on the clipboard: the plain text always, and for
+/// the rich form an RTF document and the same text as HTML.
+struct ClipboardContent {
+    std::u16string text;
+    std::string rtf;     ///< empty: plain text only
+    std::u16string html; ///< empty: plain text only
+};
+
+class IClipboard {
+public:
+    virtual ~IClipboard() = default;
+    virtual void setContent(const ClipboardContent& content) = 0;
+};
+
 /// Everything platform-specific the main window needs; not owned.
 struct Platform {
     IDialogs* dialogs = nullptr;
     IKeyboard* keyboard = nullptr;
     IShell* shell = nullptr;
+    IWindows* windows = nullptr;
+    IClipboard* clipboard = nullptr;
 };
 
 } // namespace miraku

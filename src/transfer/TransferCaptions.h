@@ -46,6 +46,28 @@ inline constexpr Caption TransferForm[4] = {{u"標準 RichText", u"Std RichText"
 inline constexpr Caption AutoPaste{u"自動", u"Auto"};
 inline constexpr Caption SendButton{u"転送\r\nF9", u"Send\r\nF9"};
 inline constexpr Caption DestinationLamp{u"転送先ランプ", u"Destination lamp"};
+/// The lamp's state for screen readers: a destination is captured, or none.
+inline constexpr Caption LampRed{u"赤", u"red"};
+inline constexpr Caption LampWhite{u"白", u"white"};
 inline constexpr Caption TransferMenu{u"転送モード(&M)", u"TransMode(&N)"};
+
+// Plain text files of the input area.
+inline constexpr Caption OpenTextTitle{u"開く", u"Open"};
+inline constexpr Caption SaveTextTitle{u"文書保存（拡張子は不要です）",
+                                       u"Save Text (There is no need file extention.)"};
+/// The save dialog's one file type, as "description (pattern)".
+inline constexpr Caption SaveTextFilter{u"（ユニコードテキスト）　*.txt (*.txt)",
+                                        u"Unicode Text  *.txt (*.txt)"};
+inline constexpr Caption NoDataToSave{u"保存すべき文書がありません。",
+                                      u"There is no data to save."};
+inline constexpr Caption OverwriteFile{
+    u"このファイルはすでにあります。上書きしてもよろしいですか？",
+    u"This File already exists. Over write OK?"};
+inline constexpr Caption CannotReadFile{u"ファイルを読み込めませんでした。\n",
+                                        u"Could not read the file.\n"};
+inline constexpr Caption FileTooLarge{u"ファイルが大きすぎるため開けません（8 MB まで）。\n",
+                                      u"The file is too large to open (8 MB at most).\n"};
+inline constexpr Caption CannotSaveFile{u"ファイルを保存できませんでした。\n",
+                                        u"Could not save the file.\n"};
 
 } // namespace miraku::caption

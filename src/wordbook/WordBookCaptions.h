@@ -9,6 +9,12 @@
 namespace miraku::caption {
 
 // Word Book page.
+inline constexpr Caption SpeakShort{u"読上", u"Say"};
+inline constexpr Caption SpeakTip{u"読み上げ", u"Speak"};
+inline constexpr Caption ExportWBTitle{u"単語帳のエクスポート", u"Export Word Book"};
+inline constexpr Caption ImportWBTitle{u"単語帳のインポート", u"Import Word Book"};
+inline constexpr std::u16string_view ExchangeFilter =
+    u"TSV (*.tsv *.txt);;CSV (*.csv);;TSV, CSV (*.tsv *.csv *.txt)";
 inline constexpr Caption WordBookMenuLabel{u"単語帳メニュー", u"Word Book Menu"};
 inline constexpr Caption NewWBButton{u"新規作成", u"Create WB"};
 inline constexpr Caption DirectionFJ{u"越日", u"VIE-EN"};

@@ -8,11 +8,17 @@
 #include "controls/ElidedLabel.h"
 #include "controls/QtText.h"
 #include "engine/UViet.h"
+#include "input/ui/UIPA_PAD.h"
 #include "input/ui/UPadPanel.h"
+#include "input/ui/UTableFrm.h"
 #include "input/ui/UTypingPage.h"
+#include "lib/FieldCodec.h"
 #include "lib/Utf.h"
+#include "speech/SpeechCaptions.h"
+#include "speech/ui/Speaker.h"
 #include "training/ui/UTrainingPage.h"
 #include "training/ui/WordCall.h"
+#include "transfer/ui/TextFileCommands.h"
 #include "transfer/ui/TransferController.h"
 #include "transfer/ui/UTransferBar.h"
 
@@ -54,6 +60,13 @@ QFont WindowFont() {
     return font;
 }
 
+/// The voice that speaks: the central one when chosen, else the dialect's.
+speech::Voice SpeechVoice(const Settings& s) {
+    if (s.CentralVoiceFlg)
+        return speech::Voice::Central;
+    return s.NambuFlg ? speech::Voice::South : speech::Voice::North;
+}
+
 Rect ToRect(const QRect& r) {
     return {r.left(), r.top(), r.width(), r.height()};
 }
@@ -77,6 +90,10 @@ TMainFrm::TMainFrm(const Platform& platform, const DataFolders& folders, QWidget
     m_transfer = new TTransferController(m_settings, this);
     addAction(m_transfer->sendAction()); // F9 works wherever the focus is in the window
     m_transferBar = new TTransferBar(*m_transfer, japanese(), this);
+    m_textFiles = new TTextFileCommands({nullptr, m_platform.dialogs, m_folders.userText,
+                                         [this] { return japanese(); },
+                                         [this] { return messageBoxPosition(); }},
+                                        this);
     createActions();
     buildMenus();
     auto* central = new QWidget(this);
@@ -94,6 +111,12 @@ TMainFrm::TMainFrm(const Platform& platform, const DataFolders& folders, QWidget
     setCentralWidget(central);
     buildStatusBar();
     m_wordCall = new TWordCall(*m_wordBookPage, m_modWord, this);
+    m_textFiles->setInput(m_inputArea.get());
+    m_transfer->bind({m_input, m_pronunciation, &m_settings, &m_settings, m_folders.system,
+                      m_platform, japanese(), [this] { return messageBoxPosition(); }});
+    connect(m_transfer, &TTransferController::destinationChanged, this, [this] {
+        setWindowTitle(Q(WindowCaption(japanese(), m_transfer->destinationTitle())));
+    });
     // Folder names the user customised survive a restart.
     applyLanguage(m_settings.FolderCustom);
 }
@@ -136,7 +159,20 @@ void TMainFrm::createActions() {
     m_wbActions.initWB = makeAction("InitWB", nullptr, {});
     m_sachWord = makeAction("SachWord", &caption::SachWord, K(Qt::Key_F6));
     m_getPhon = makeAction("GetPhon", nullptr, K(Qt::Key_F7), &TMainFrm::GetPhonExecute);
-    m_resCall = makeAction("ResCall", nullptr, K(Qt::Key_F8));
+    m_resCall = makeAction("ResCall", nullptr, K(Qt::Key_F8), [this] {
+        if (currentPage() == Page::Training)
+            m_trainingPage->CallWord();
+    });
+    m_speaker = new TSpeaker(speech::DefaultPlayerCommand(), this);
+    m_speak = makeAction("Speak", &caption::Speak, K(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+                         &TMainFrm::SpeakExecute);
+    m_speak->setCheckable(true); // down while speaking; a second press stops
+    connect(m_speaker, &TSpeaker::speakingChanged, m_speak, &QAction::setChecked);
+    connect(m_speaker, &TSpeaker::ended, this, [this](speech::SpeechOutcome outcome) {
+        const Caption message = caption::SpeechOutcomeMessage(outcome);
+        if (!message.en.empty())
+            statusBar()->showMessage(Q(message, japanese()), 10000);
+    });
 
     using E = QPlainTextEdit;
     using L = QLineEdit;
@@ -176,10 +212,11 @@ void TMainFrm::buildMenus() {
     };
 
     QMenu* file = menu("File1", caption::FileMenu);
-    item(file, "FileOpen1", caption::Open);
-    file->actions().back()->setShortcut(QKeySequence::Open);
-    item(file, "FileSave1", caption::Save);
-    item(file, "FileSaveAs1", caption::SaveAs);
+    QAction* open = item(file, "FileOpen1", caption::Open);
+    open->setShortcut(QKeySequence::Open);
+    QAction* save = item(file, "FileSave1", caption::Save);
+    QAction* saveAs = item(file, "FileSaveAs1", caption::SaveAs);
+    m_textFiles->bindMenu(file, open, save, saveAs);
     file->addSeparator();
     item(file, "FileExit1", caption::Exit, [this] { ExitExecute(); });
 
@@ -202,6 +239,10 @@ void TMainFrm::buildMenus() {
     book->addActions({m_regWord, m_modWord});
     m_wbActions.moveWord = item(book, "MoveWord", caption::MoveWord);
     m_wbActions.delWord = item(book, "DelWord", caption::DelWord);
+    m_wbActions.speakWord = makeAction("SpeakWord", &caption::Speak, {});
+    book->addSeparator();
+    m_wbActions.exportWB = item(book, "ExportWB", caption::ExportWB);
+    m_wbActions.importWB = item(book, "ImportWB", caption::ImportWB);
     book->addSeparator();
     book->addAction(m_sachWord);
 
@@ -215,7 +256,7 @@ void TMainFrm::buildMenus() {
     tools->addSeparator();
     item(tools, "WBCopyTool", caption::WBCopyTool);
     tools->addSeparator();
-    item(tools, "TableTool", caption::TableTool);
+    item(tools, "TableTool", caption::TableTool, [this] { TableToolExecute(); });
 
     QMenu* help = menu("Help1", caption::HelpMenu);
     item(help, "HelpContents1", caption::Help, [this] { HelpExecute(); });
@@ -245,6 +286,7 @@ QWidget* TMainFrm::buildToolbar() {
     button("ModBtn", caption::ModButton, m_modWord);
     button("SachBtn", caption::SachButton, m_sachWord);
     m_phonButton = button("PhonBtn", caption::PhonButton, m_getPhon);
+    button("SpeakBtn", caption::SpeakButton, m_speak);
     row->addSpacing(12);
     // Transfer group: destination lamp over the auto-paste box, Send, mode indicator.
     m_transferBar->setParent(bar);
@@ -254,7 +296,7 @@ QWidget* TMainFrm::buildToolbar() {
     m_fontName = new QFontComboBox(bar);
     m_fontName->setObjectName(QStringLiteral("FontNameBox"));
     m_fontName->setMaxVisibleItems(16);
-    m_fontName->setFixedWidth(170);
+    m_fontName->setFixedWidth(130); // the toolbar fits the smallest window whole
     m_fontSize = new QComboBox(bar);
     m_fontSize->setObjectName(QStringLiteral("FontSizeBox"));
     m_fontSize->setEditable(true);
@@ -316,7 +358,7 @@ QWidget* TMainFrm::buildUpperArea() {
 
 void TMainFrm::buildPadPanel(QWidget* parent) {
     m_padPanel = new TPadPanel(
-        m_input, m_pronunciation, [this] { return currentPage() == Page::WordBook; },
+        m_input, m_pronunciation, *this, [this] { return currentPage() == Page::WordBook; },
         [this] { return m_layouts.capsLockOn(); }, japanese(), parent);
 }
 
@@ -325,6 +367,8 @@ void TMainFrm::buildOptionColumn(QWidget* parent) {
     TOptionColumn* c = m_optionColumn;
     connect(c, &TOptionColumn::classRoomChosen, this, &TMainFrm::ApplyClassRoom);
     connect(c, &TOptionColumn::phoneticChanged, this, &TMainFrm::refreshPhonButtonColour);
+    connect(c, &TOptionColumn::phoneticChanged, this,
+            [this] { reportCandidateError(m_padPanel->followIpaFullSet()); });
     connect(c, &TOptionColumn::memorisationChanged, this, &TMainFrm::MemorisationChanged);
     connect(c, &TOptionColumn::padButtonClicked, this, &TMainFrm::PadButtonClick);
     connect(c, &TOptionColumn::underStretchClicked, this, &TMainFrm::UnderStretchClick);
@@ -349,7 +393,7 @@ void TMainFrm::buildPages() {
         [this] { return m_layouts.capsLockOn(); }, m_pages);
     m_wordBookPage = new TWordBookPage(*this, m_pages);
     m_wordBookPage->bindActions(m_wbActions);
-    m_trainingPage = new TTrainingPage(m_settings, m_pages);
+    m_trainingPage = new TTrainingPage(*this, m_pages);
     const std::pair<QWidget*, const Caption*> pages[] = {
         {m_typingPage, &caption::TypingPage},
         {m_wordBookPage, &caption::WordBookPage},
@@ -374,6 +418,11 @@ void TMainFrm::PageChanged(Page page) {
     m_sachWord->setEnabled(!training);
     m_optionColumn->setPadButtonEnabled(!training);
     m_typingPage->setPadsVisible(!training);
+    if (m_shownPage == Page::Training && !training)
+        m_trainingPage->PageLeft();
+    m_shownPage = page;
+    if (training)
+        m_trainingPage->PageEntered();
     if (page == Page::Typing)
         layoutTypingPads();
 }
@@ -390,6 +439,27 @@ void TMainFrm::showTitleStatus(const QString& text) {
 void TMainFrm::showFolderStatus(const QString& text) {
     if (m_infoStatus)
         m_infoStatus->setText(text);
+}
+
+void TMainFrm::SpeakExecute() {
+    if (m_speaker->speaking()) {
+        m_speaker->stop();
+        return;
+    }
+    // A selection separates its paragraphs with U+2029.
+    const QString selected =
+        m_input->textCursor().selectedText().replace(QChar::ParagraphSeparator, u'\n');
+    speakVietnamese(U(selected.isEmpty() ? m_input->toPlainText() : selected));
+}
+
+void TMainFrm::speakVietnamese(const std::u16string& text) {
+    if (!m_speaker->speaking() && TrimText(text).empty()) {
+        m_speak->setChecked(false);
+        statusBar()->showMessage(Q(caption::NothingToSpeak, japanese()), 5000);
+        return;
+    }
+    m_speaker->toggle(text, SpeechVoice(m_settings));
+    m_speak->setChecked(m_speaker->speaking());
 }
 
 void TMainFrm::buildStatusBar() {
@@ -465,7 +535,8 @@ void TMainFrm::applyLanguage(bool keepFolderNames) {
     m_optionColumn->applyLanguage();
     m_typingPage->applyLanguage(jp);
     m_trainingPage->applyLanguage(jp);
-    setWindowTitle(Q(WindowCaption(jp)));
+    m_transfer->setJapanese(jp);
+    setWindowTitle(Q(WindowCaption(jp, m_transfer->destinationTitle())));
     m_sizeStatus->setText(Q(SizeStatusText(jp, width(), height())));
 }
 
@@ -483,6 +554,7 @@ void TMainFrm::applySettings() {
     m_wordBookPage->applyOptionStates();
     m_wordBookPage->ResetFontCache();
     m_trainingPage->applySettings();
+    m_padPanel->ipaPad()->ApplyIpaFont();
 }
 
 // ---------------------------------------------------------------- showing
@@ -493,7 +565,7 @@ void TMainFrm::showEvent(QShowEvent* event) {
         return;
     m_shown = true;
     placeOnFirstShow();
-    setWindowTitle(Q(WindowCaption(japanese())));
+    setWindowTitle(Q(WindowCaption(japanese(), m_transfer->destinationTitle())));
     applySettings();
     m_pronunciation->clear(); // the reading of the other kind would not fit
     loadPhoneticData();
@@ -639,6 +711,29 @@ void TMainFrm::ShowCodes(CodeBase base) {
                                    messageBoxPosition());
 }
 
+void TMainFrm::TableToolExecute() {
+    TTableToolHost host{m_folders.table,
+                        m_platform.dialogs,
+                        japanese(),
+                        m_settings.UsrIPAFont,
+                        [this] { return messageBoxPosition(); },
+                        [this] { RestoreStartLayout(); },
+                        [this] { SwitchToVietnameseLayout(); },
+                        [this] { ReflectPhoneticFiles(); }};
+    TTableFrm frm(std::move(host), this);
+    frm.exec();
+}
+
+void TMainFrm::ReflectPhoneticFiles() {
+    reportCandidateError(m_padPanel->ipaPad()->LoadCandidates());
+    loadPhoneticData();
+}
+
+void TMainFrm::reportCandidateError(const QString& error) {
+    if (!error.isEmpty() && m_platform.dialogs)
+        m_platform.dialogs->messageBox(MessageKind::Warning, U(error), {}, messageBoxPosition());
+}
+
 void TMainFrm::SpeedButton8Click() {
     m_settings.KanaFlg = m_kanaButton->isChecked();
     refreshPronunciationFont();
@@ -692,6 +787,36 @@ void TMainFrm::StopWordCall() {
     m_wordCall->stop();
 }
 
+// ---------------------------------------------------------------- training
+
+void TMainFrm::trainingBookChosen() {
+    if (m_wordBookPage->book().isOpen())
+        m_wordBookPage->InitWB();
+}
+
+bool TMainFrm::growTrainingPage(int by) {
+    QList<int> sizes = m_splitter->sizes();
+    const int before = sizes.value(1);
+    sizes[0] -= by;
+    sizes[1] += by;
+    m_splitter->setSizes(sizes);
+    return m_splitter->sizes().value(1) > before;
+}
+
+void TMainFrm::setTrainingCurtain(bool open) {
+    // Open: the Training page takes the whole client area; closed: it returns
+    // under the input area as the under-stretch setting says.
+    m_upperArea->setVisible(!open);
+    if (!open)
+        setUnderStretch(m_settings.UnderStretchFlg);
+}
+
+void TMainFrm::callTrainingWord(const std::u16string& fileName, int index) {
+    m_pages->setCurrentIndex(static_cast<int>(Page::WordBook)); // leaving closes the curtain
+    if (m_wordBookPage->SelectBookByFile(fileName, true))
+        startWordCall(static_cast<int>(m_wordBookPage->book().words().size()), index);
+}
+
 // ---------------------------------------------------------------- services
 
 Point TMainFrm::messageBoxPosition() const {
@@ -722,6 +847,7 @@ void TMainFrm::NumSwitchExecute() {
     m_numberMode = !m_numberMode;
     m_typingPage->setNumberMode(m_numberMode);
     m_padPanel->setNumberMode(m_numberMode);
+    m_trainingPage->setNumberMode(m_numberMode);
     MemoFocused();
 }
 

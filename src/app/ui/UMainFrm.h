@@ -10,6 +10,7 @@
 #include "input/PhoneticData.h"
 #include "platform/KeyboardLayouts.h"
 #include "platform/Platform.h"
+#include "training/ui/TrainingHost.h"
 #include "transfer/CodeChecker.h"
 #include "wordbook/ui/UWordBookPage.h"
 #include "wordbook/ui/WordBookHost.h"
@@ -36,15 +37,20 @@ namespace miraku {
 class TOptionColumn;
 class TPadPanel;
 class TTrainingPage;
+class TTextFileCommands;
 class TTransferBar;
 class TTransferController;
 class TTypingPage;
 class TWordCall;
+class TSpeaker;
 
 /// The pages of the lower page control, in tab order.
 enum class Page { Typing, WordBook, Training };
 
-class TMainFrm : public QMainWindow, public IWordBookHost {
+class TMainFrm : public QMainWindow,
+                 public IWordBookHost,
+                 public ITrainingHost,
+                 public input::IIpaPadSource {
     Q_OBJECT
 public:
     /// Runs the creation steps: Start values, first-run installation, the
@@ -76,8 +82,33 @@ public:
     void StopWordCall() override;
     void showTitleStatus(const QString& text) override;
     void showFolderStatus(const QString& text) override;
+    const input::IIpaPadSource& ipaPadSource() const override { return *this; }
+
+    // What the IPA pads read.
+    std::filesystem::path tableFolder() const override { return m_folders.table; }
+    bool ipaFullSet() const override { return m_settings.IPAFullFlg; }
+    const PhoneticTable& phoneticTable() const override { return m_phonetics; }
+    std::u16string ipaFont() const override { return m_settings.UsrIPAFont; }
+    /// The candidate editor's "Reflect": the main window's IPA pad reloads its
+    /// candidates and the phonetic table is read again.
+    void ReflectPhoneticFiles();
+    void speakVietnamese(const std::u16string& text) override;
+    TSpeaker* speaker() const { return m_speaker; }
+
+    // The Training page's host (the services shared with the Word Book page above).
+    TrainingOptions& trainingOptions() override { return m_settings; }
+    int resultMode() const override { return m_settings.TRSmode; }
+    std::filesystem::path trainingFolder() const override { return currentBookFolder(); }
+    bool capsLockOn() override { return m_layouts.capsLockOn(); }
+    void trainingBookChosen() override;
+    bool growTrainingPage(int by) override;
+    void setTrainingCurtain(bool open) override;
+    void answerFocused() override { MemoFocused(); }
+    void callTrainingWord(const std::u16string& fileName, int index) override;
+    void showTrainingStatus(const QString& text) override { showFolderStatus(text); }
 
     TWordBookPage* wordBookPage() const { return m_wordBookPage; }
+    TTrainingPage* trainingPage() const { return m_trainingPage; }
     /// Re-captions the whole window in the current language and resets its
     /// visual state (both text areas are emptied). The folder display names
     /// return to the language's defaults unless `keepFolderNames`.
@@ -135,8 +166,13 @@ private:
     void FontSizeChange(const QString& text);
     void GetPhonExecute();
     void SpeedButton8Click();
+    /// Speak (Ctrl+Shift+S): the input area's selection, else its whole text.
+    void SpeakExecute();
     /// Tools, Code Checker 16 / 10: the input area's code units in a message box.
     void ShowCodes(CodeBase base);
+    void TableToolExecute();
+    /// A conversion error of a candidate file, told to the user.
+    void reportCandidateError(const QString& error);
     /// Reads the phonetic table from the table folder; a broken file is reported.
     void loadPhoneticData();
     void refreshPronunciationFont();
@@ -182,6 +218,8 @@ private:
     QAction* m_editDelete = nullptr;
     QAction* m_editSelectAll = nullptr;
     QAction* m_dispPro = nullptr;
+    QAction* m_speak = nullptr;
+    TSpeaker* m_speaker = nullptr;
 
     // The two text areas and what the pages see of them.
     QLineEdit* m_pronunciation = nullptr; // Edit2
@@ -195,6 +233,7 @@ private:
     // Parts.
     TTransferController* m_transfer = nullptr;
     TTransferBar* m_transferBar = nullptr;
+    TTextFileCommands* m_textFiles = nullptr;
     TPadPanel* m_padPanel = nullptr;
     TOptionColumn* m_optionColumn = nullptr;
     QTabWidget* m_pages = nullptr; // PageControl1
@@ -214,6 +253,7 @@ private:
     QLabel* m_infoStatus = nullptr;
 
     TWordCall* m_wordCall = nullptr; // the training's Call
+    Page m_shownPage = Page::Typing;
 };
 
 } // namespace miraku

@@ -4,6 +4,7 @@
 #include "app/DataFolders.h"
 #include "controls/CollapsePanel.h"
 #include "controls/QtText.h"
+#include "speech/SpeechCaptions.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -141,6 +142,8 @@ void TOptionColumn::buildPhoneticPanel() {
     phonetic->bodyLayout()->addLayout(svRow);
     m_phoneticFull = makeCheck("PhoneticFullCheck", caption::PhoneticFull, phonetic);
     makeNote(caption::PhoneticFullNote, phonetic);
+    m_centralVoice = makeCheck("CentralVoiceCheck", caption::CentralVoice, phonetic);
+    makeNote(caption::CentralVoiceNote, phonetic);
     connect(makeOkButton(phonetic, "Button4"), &QPushButton::clicked, this,
             &TOptionColumn::Button4Click);
 }
@@ -220,6 +223,7 @@ void TOptionColumn::applySettings() {
     m_south->setChecked(s.NambuFlg);
     m_svRadios[s.svIndex == 1 ? 1 : s.svIndex == 2 ? 2 : 0]->setChecked(true);
     m_phoneticFull->setChecked(s.IPAFullFlg);
+    m_centralVoice->setChecked(s.CentralVoiceFlg);
     m_memorisation[s.TRSmode >= 0 && s.TRSmode <= 2 ? static_cast<size_t>(s.TRSmode) : 1]
         ->setChecked(true);
     m_lastVisible->setChecked(s.LastVisibleFlg);
@@ -291,6 +295,7 @@ void TOptionColumn::ClassOKClick() {
 void TOptionColumn::Button4Click() {
     m_settings.IPAFullFlg = m_phoneticFull->isChecked();
     m_settings.NambuFlg = m_south->isChecked();
+    m_settings.CentralVoiceFlg = m_centralVoice->isChecked();
     for (int i = 0; i < 3; ++i) {
         if (m_svRadios[static_cast<size_t>(i)]->isChecked())
             m_settings.svIndex = i;

@@ -80,6 +80,7 @@ private:
     QCheckBox* m_south = nullptr;
     std::vector<QRadioButton*> m_svRadios;
     QCheckBox* m_phoneticFull = nullptr;
+    QCheckBox* m_centralVoice = nullptr;
     std::vector<QRadioButton*> m_memorisation;
     QCheckBox* m_lastVisible = nullptr;
     QCheckBox* m_resetInput = nullptr;

@@ -4,6 +4,7 @@
 #include "input/InputCaptions.h"
 #include "input/KeyFace.h"
 #include "input/PadGeometry.h"
+#include "input/ui/UIPA_PAD.h"
 #include "input/ui/ULang_PAD.h"
 
 #include <QApplication>
@@ -16,7 +17,8 @@
 
 namespace miraku {
 
-TPadPanel::TPadPanel(QPlainTextEdit* input, QLineEdit* oneLine, std::function<bool()> showsPads,
+TPadPanel::TPadPanel(QPlainTextEdit* input, QLineEdit* oneLine,
+                     const input::IIpaPadSource& ipaSource, std::function<bool()> showsPads,
                      std::function<bool()> capsLockOn, bool japanese, QWidget* parent)
     : QWidget(parent), m_input(input), m_oneLine(oneLine) {
     setObjectName(QStringLiteral("PadPanel"));
@@ -24,8 +26,14 @@ TPadPanel::TPadPanel(QPlainTextEdit* input, QLineEdit* oneLine, std::function<bo
     row->setContentsMargins(0, 0, 0, 0);
     m_pages = new QTabWidget(this);
     m_pages->setObjectName(QStringLiteral("PadPages"));
+    m_memo = new QPlainTextEdit(this);
+    m_memo->setObjectName(QStringLiteral("Memo2"));
     auto* ipaPage = new QWidget(m_pages);
     ipaPage->setObjectName(QStringLiteral("IpaPadPage"));
+    m_ipa = new TIPA_PAD1(ipaSource, m_oneLine, m_memo, ipaPage);
+    auto* ipaRow = new QHBoxLayout(ipaPage);
+    ipaRow->setContentsMargins(0, 0, 0, 0);
+    ipaRow->addWidget(m_ipa);
     m_pads = new TLang_Tabs(new TLang_Lower1(m_input), new TLang_Upper1(m_input), m_pages);
     m_pads->setObjectName(QStringLiteral("PanelLangTabs"));
     m_pads->setTabPosition(QTabWidget::West);
@@ -43,8 +51,6 @@ TPadPanel::TPadPanel(QPlainTextEdit* input, QLineEdit* oneLine, std::function<bo
         caption::PadIpaPage, [this](const QString& t) { m_pages->setTabText(0, t); }, japanese);
     m_captions.add(
         caption::PadVietPage, [this](const QString& t) { m_pages->setTabText(1, t); }, japanese);
-    m_memo = new QPlainTextEdit(this);
-    m_memo->setObjectName(QStringLiteral("PadMemo"));
     m_memo->setReadOnly(true);
     m_memo->setFixedWidth(160);
     QFont memoFont = m_memo->font();
@@ -69,6 +75,7 @@ bool TPadPanel::toggle() {
         setFixedHeight(1);
         show();
     } else {
+        m_ipa->ClearCandidates();
         m_memo->clear();
     }
     m_timer->start();
@@ -109,6 +116,13 @@ void TPadPanel::shut() {
 void TPadPanel::initPads() {
     m_pads->InitPads();
     m_pads->ShowLayer(input::KeyLayer::Lower);
+    m_ipa->InitPad();
+}
+
+QString TPadPanel::followIpaFullSet() {
+    if (m_ipa->LoadedFullSet() == m_ipa->Source().ipaFullSet())
+        return {};
+    return m_ipa->LoadCandidates();
 }
 
 void TPadPanel::setNumberMode(bool on) {

@@ -51,4 +51,14 @@ std::u16string FakeKeyboard::vietnameseLayout() {
     return std::find(layouts.begin(), layouts.end(), u"vn") != layouts.end() ? u"vn" : u"";
 }
 
+bool FakeWindows::activate(WindowId window) {
+    log.push_back("activate " + std::to_string(window));
+    return hasDesktop && std::find(alive.begin(), alive.end(), window) != alive.end();
+}
+
+bool FakeWindows::sendPaste() {
+    log.push_back("paste");
+    return hasDesktop;
+}
+
 } // namespace miraku

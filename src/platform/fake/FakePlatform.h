@@ -62,11 +62,37 @@ public:
     }
 };
 
+/// A desktop of scripted windows: `front` is the foreground window, `alive`
+/// the windows that can still be raised; `log` records "activate 42" and
+/// "paste" in the order they were asked for.
+class FakeWindows : public IWindows {
+public:
+    bool hasDesktop = true; ///< false: as on Wayland, nothing can be raised or typed into
+    std::optional<ForegroundWindow> front;
+    std::vector<WindowId> alive;
+    std::vector<std::string> log;
+
+    bool available() override { return hasDesktop; }
+    std::optional<ForegroundWindow> foreground() override {
+        return hasDesktop ? front : std::nullopt;
+    }
+    bool activate(WindowId window) override;
+    bool sendPaste() override;
+};
+
+class FakeClipboard : public IClipboard {
+public:
+    std::vector<ClipboardContent> contents; ///< every content placed, the last is current
+    void setContent(const ClipboardContent& content) override { contents.push_back(content); }
+};
+
 struct FakePlatform {
     FakeDialogs dialogs;
     FakeKeyboard keyboard;
     FakeShell shell;
-    Platform platform() { return {&dialogs, &keyboard, &shell}; }
+    FakeWindows windows;
+    FakeClipboard clipboard;
+    Platform platform() { return {&dialogs, &keyboard, &shell, &windows, &clipboard}; }
 };
 
 } // namespace miraku

@@ -27,8 +27,6 @@ TTransferBar::TTransferBar(TTransferController& controller, bool japanese, QWidg
     m_lamp = new QLabel(this);
     m_lamp->setObjectName(QStringLiteral("DestLamp"));
     m_lamp->setFixedSize(24, 24);
-    m_lamp->setStyleSheet(
-        QStringLiteral("background: white; border: 1px solid gray; border-radius: 12px;"));
     m_autoPaste = new QCheckBox(this);
     m_autoPaste->setObjectName(QStringLiteral("AutoPasteCheck"));
     m_captions.add(
@@ -39,7 +37,7 @@ TTransferBar::TTransferBar(TTransferController& controller, bool japanese, QWidg
         },
         japanese);
     connect(m_autoPaste, &QCheckBox::clicked, this,
-            [this](bool on) { m_controller.options().AutoPasteFlg = on; });
+            [this](bool on) { m_controller.setAutoPaste(on); });
     lampColumn->addWidget(m_lamp, 0, Qt::AlignHCenter);
     lampColumn->addWidget(m_autoPaste);
     row->addLayout(lampColumn);
@@ -52,6 +50,9 @@ TTransferBar::TTransferBar(TTransferController& controller, bool japanese, QWidg
     modeColumn->setSpacing(0);
     m_source = new QLabel(this);
     m_source->setObjectName(QStringLiteral("TransferSource"));
+    QFont small = m_source->font(); // "Phonetic Symbol" fits above the box at the smallest width
+    small.setPixelSize(12);
+    m_source->setFont(small);
     m_form = new QLineEdit(this);
     m_form->setObjectName(QStringLiteral("TransferForm"));
     m_form->setReadOnly(true);
@@ -61,6 +62,19 @@ TTransferBar::TTransferBar(TTransferController& controller, bool japanese, QWidg
     row->addLayout(modeColumn);
     connect(&m_controller, &TTransferController::modeChanged, this,
             &TTransferBar::refreshIndicator);
+    connect(&m_controller, &TTransferController::destinationChanged, this,
+            &TTransferBar::refreshLamp);
+    refreshLamp();
+}
+
+void TTransferBar::refreshLamp() {
+    // Red while a destination is captured, white otherwise.
+    const bool set = m_controller.hasDestination();
+    m_lamp->setProperty("lit", set);
+    m_lamp->setAccessibleDescription(Q(set ? caption::LampRed : caption::LampWhite, m_japanese));
+    m_lamp->setStyleSheet(QStringLiteral("background: %1; border: 1px solid gray; "
+                                         "border-radius: 12px;")
+                              .arg(set ? QStringLiteral("red") : QStringLiteral("white")));
 }
 
 void TTransferBar::fillModeMenu(QMenu* menu) {
@@ -87,6 +101,7 @@ void TTransferBar::applyLanguage(bool japanese) {
     m_japanese = japanese;
     m_captions.apply(japanese);
     m_lamp->setAccessibleName(Q(caption::DestinationLamp, japanese));
+    refreshLamp();
     applySettings();
     refreshIndicator();
 }

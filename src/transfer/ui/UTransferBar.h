@@ -29,6 +29,7 @@ public:
 
 private:
     void refreshIndicator();
+    void refreshLamp();
 
     TTransferController& m_controller;
     bool m_japanese;

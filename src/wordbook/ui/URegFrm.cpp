@@ -3,6 +3,7 @@
 #include "controls/QtText.h"
 #include "controls/ScriptButton.h"
 #include "engine/UViet.h"
+#include "input/ui/UIPA_PAD.h"
 #include "input/ui/ULang_PAD.h"
 #include "lib/FieldCodec.h"
 #include "wordbook/WordBookCaptions.h"
@@ -113,6 +114,13 @@ void TRegFrm::buildFields() {
     m_mirakuButton->SetForeColor1(m_page.host().pronunciationOptions().NambuFlg ? Qt::red
                                                                                 : Qt::blue);
     connect(m_mirakuButton, &QPushButton::clicked, this, &TRegFrm::MirakuBtnClick);
+    m_speakButton = new QPushButton(Q(caption::SpeakShort, m_japanese), this);
+    m_speakButton->setObjectName(QStringLiteral("SpeakBtn"));
+    m_speakButton->setAccessibleName(m_speakButton->text());
+    m_speakButton->setToolTip(Q(caption::SpeakTip, m_japanese));
+    m_speakButton->setFocusPolicy(Qt::NoFocus);
+    m_speakButton->setAutoDefault(false);
+    connect(m_speakButton, &QPushButton::clicked, this, &TRegFrm::SpeakBtnClick);
 
     // Input methods at build: only the Japanese fields take one.
     for (QWidget* w : {static_cast<QWidget*>(m_viet), static_cast<QWidget*>(m_ipa)})
@@ -202,10 +210,13 @@ void TRegFrm::buildBottom() {
 
     auto* ipa = new QWidget(m_bottom);
     ipa->setObjectName(QStringLiteral("IpaPage"));
-    m_infoMemo = sideMemo(ipa, "InfoMemo");
+    m_infoMemo = sideMemo(ipa, "Memo3");
+    // Installed after the dialog's own filter on the IPA field, so the pad
+    // sees each key first; the dialog then swallows what Enter the pad leaves.
+    m_ipaPad = new TIPA_PAD2(m_page.host().ipaPadSource(), m_ipa, m_infoMemo, ipa);
     auto* ipaRow = new QHBoxLayout(ipa);
     ipaRow->setContentsMargins(0, 0, 0, 0);
-    ipaRow->addStretch(1); // the IPA pad's place
+    ipaRow->addWidget(m_ipaPad, 1);
     ipaRow->addWidget(m_infoMemo);
 
     m_bottom->addTab(lang, QStringLiteral("Lang"));
@@ -282,6 +293,9 @@ void TRegFrm::layoutFields() {
             m_fontSizeLabel->raise();
         }
         const bool besideIpa = m_type == QuestionType::VocabularyBuilding;
+        if (rows[i] == FormRow::Vietnamese)
+            m_speakButton->setGeometry(kFieldLeft + fieldWidth + 1, top, kMirakuWidth,
+                                       std::max(heights[i], 20));
         if ((besideIpa && rows[i] == FormRow::Ipa) || (!besideIpa && rows[i] == FormRow::Kana))
             m_mirakuButton->setGeometry(kFieldLeft + fieldWidth + 1, top + (besideIpa ? 1 : 2),
                                         kMirakuWidth, std::max(heights[i] - 2, 20));
@@ -342,6 +356,7 @@ void TRegFrm::showEvent(QShowEvent* event) {
     m_bottom->setCurrentIndex(0);
     m_pads->InitPads();
     m_pads->ShowLayer(input::KeyLayer::Lower);
+    m_ipaPad->InitPad();
     QWidget* focus = m_note;
     if (m_mode == Mode::Register)
         focus = m_viet->text().trimmed().isEmpty() ? static_cast<QWidget*>(m_viet) : m_meaning;
@@ -414,6 +429,10 @@ void TRegFrm::NumSwitch() {
     m_pads->SetNumberMode(m_page.host().numberMode());
     if (m_lastEntered == m_viet || m_lastEntered == m_memo || m_lastEntered == m_note)
         fieldEntered(m_lastEntered);
+}
+
+void TRegFrm::SpeakBtnClick() {
+    m_page.host().speakVietnamese(U(m_viet->text()));
 }
 
 void TRegFrm::MirakuBtnClick() {

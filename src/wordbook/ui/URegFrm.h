@@ -21,6 +21,7 @@ namespace miraku {
 class TScriptButton;
 
 class TLang_Tabs;
+class TIPA_PAD2;
 
 class TWordBookPage;
 
@@ -37,6 +38,8 @@ public:
     void InsertBtnClick();
     /// Fill the IPA and kana fields from the Vietnamese field.
     void MirakuBtnClick();
+    /// Speaks the Vietnamese field (a second press stops).
+    void SpeakBtnClick();
     /// Invert number mode and re-enter the last-entered field.
     void NumSwitch();
     /// The field the dialog's pads type into.
@@ -77,6 +80,7 @@ private:
     std::array<QLabel*, 6> m_labels{};
     QLabel* m_fontSizeLabel = nullptr;
     TScriptButton* m_mirakuButton = nullptr;
+    QPushButton* m_speakButton = nullptr; // beside the Vietnamese field
     QPushButton* m_mainButton = nullptr;
     QPushButton* m_insertButton = nullptr;
     QPushButton* m_cancelButton = nullptr;
@@ -85,7 +89,8 @@ private:
     QTabWidget* m_bottom = nullptr;
     TLang_Tabs* m_pads = nullptr;
     QPlainTextEdit* m_hintMemo = nullptr;
-    QPlainTextEdit* m_infoMemo = nullptr;
+    QPlainTextEdit* m_infoMemo = nullptr; // Memo3: the IPA pad's symbol information
+    TIPA_PAD2* m_ipaPad = nullptr;
 };
 
 } // namespace miraku

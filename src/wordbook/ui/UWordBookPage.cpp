@@ -4,7 +4,9 @@
 #include "lib/FieldCodec.h"
 #include "lib/Utf.h"
 #include "lib/WriteFailure.h"
+#include "wordbook/QuestionType.h"
 #include "wordbook/WordBookCaptions.h"
+#include "wordbook/WordExchange.h"
 #include "wordbook/ui/UDelFrm.h"
 #include "wordbook/ui/UMoveFrm.h"
 #include "wordbook/ui/UNewFrm.h"
@@ -24,6 +26,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStandardPaths>
 #include <QTableView>
 #include <QTimer>
 #include <QToolButton>
@@ -234,6 +237,9 @@ void TWordBookPage::bindActions(const WordBookActions& actions) {
         {actions.modWord, &TWordBookPage::ModWordExecute},
         {actions.moveWord, &TWordBookPage::MoveWordExecute},
         {actions.delWord, &TWordBookPage::DelWordExecute},
+        {actions.speakWord, &TWordBookPage::SpeakWordExecute},
+        {actions.exportWB, &TWordBookPage::ExportWBExecute},
+        {actions.importWB, &TWordBookPage::ImportWBExecute},
     };
     for (const auto& [action, handler] : handlers) {
         if (!action)
@@ -242,6 +248,8 @@ void TWordBookPage::bindActions(const WordBookActions& actions) {
         connect(action, &QAction::triggered, this, handler);
     }
     m_wordList->addActions({actions.modWord, actions.moveWord, actions.delWord});
+    if (actions.speakWord)
+        m_wordList->addAction(actions.speakWord);
     m_bookList->addActions({actions.changeProp, actions.delWB, actions.closeWB});
     InitWB();
 }
@@ -494,7 +502,8 @@ std::optional<int> TWordBookPage::selectedRow() const {
 
 void TWordBookPage::updateWordActions() {
     const bool selected = m_book.isOpen() && selectedRow().has_value();
-    for (QAction* a : {m_actions.modWord, m_actions.delWord, m_actions.moveWord}) {
+    for (QAction* a :
+         {m_actions.modWord, m_actions.delWord, m_actions.moveWord, m_actions.speakWord}) {
         if (a)
             a->setEnabled(selected);
     }
@@ -742,6 +751,75 @@ void TWordBookPage::MoveWordExecute() {
         return;
     TMoveFrm dialog(*this, window());
     dialog.exec();
+}
+
+void TWordBookPage::SpeakWordExecute() {
+    const std::optional<int> row = selectedRow();
+    if (!row || *row < 0 || static_cast<size_t>(*row) >= m_book.words().size())
+        return;
+    m_host.speakVietnamese(DecodeLineBreaks(m_book.words()[static_cast<size_t>(*row)].Vietnamese));
+}
+
+void TWordBookPage::ExportWBExecute() {
+    IDialogs* dialogs = m_host.platform().dialogs;
+    if (!m_book.isOpen() || !dialogs)
+        return;
+    const bool jp = japanese();
+    const std::filesystem::path suggested =
+        std::filesystem::path(
+            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString()) /
+        std::filesystem::path(m_book.fileName()).replace_extension(".tsv");
+    const std::optional<std::filesystem::path> file =
+        dialogs->saveFileName(std::u16string(caption::ExportWBTitle.get(jp)), suggested,
+                              std::u16string(caption::ExchangeFilter));
+    if (!file)
+        return;
+    const WriteResult saved =
+        WriteFileAtomic(*file, ExportWords(m_book.words(), ExchangeFormatOf(*file)));
+    if (!saved)
+        message(MessageKind::Warning, WriteFailureText(saved.errorNumber, saved.error, jp));
+}
+
+void TWordBookPage::ImportWBExecute() {
+    IDialogs* dialogs = m_host.platform().dialogs;
+    if (m_currentFolder.empty() || !dialogs)
+        return;
+    const bool jp = japanese();
+    const std::optional<std::filesystem::path> file = dialogs->openFileName(
+        std::u16string(caption::ImportWBTitle.get(jp)),
+        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString(),
+        std::u16string(caption::ExchangeFilter));
+    if (!file)
+        return;
+    const std::optional<std::string> bytes = ReadFileBytes(*file);
+    ImportedWords imported = bytes ? ImportWords(*bytes, ExchangeFormatOf(*file))
+                                   : ImportedWords{false, {}, false, 0, "cannot read the file"};
+    if (!imported) {
+        message(MessageKind::Warning, ImportFailedMessage(imported.error, jp));
+        return;
+    }
+    const PronunciationOptions& p = m_host.pronunciationOptions();
+    const QuestionType type = QuestionType::VocabularyBuilding;
+    if (!imported.hasReadings) {
+        const viet::ReadingOptions options{p.NambuFlg ? viet::Dialect::South : viet::Dialect::North,
+                                           p.svIndex};
+        for (WordEntry& word : imported.words)
+            FillReadings(word, true, options);
+    }
+    const std::filesystem::path book = ImportedBookPath(m_currentFolder, *file);
+    const WordBookHeader header{
+        Utf8ToUtf16(file->stem().string()), {}, std::u16string(QuestionTypeName(type, jp))};
+    const WriteResult saved =
+        WriteWordBookFile(book, header, imported.words, m_host.wordBookOptions().TRSmode);
+    if (!saved) {
+        message(MessageKind::Warning, WriteFailureText(saved.errorNumber, saved.error, jp));
+        return;
+    }
+    // The new book is opened, as a newly created one is.
+    RefreshBookList();
+    SelectBookByFile(Utf8ToUtf16(book.filename().string()));
+    message(MessageKind::Information,
+            ImportedMessage(imported.words.size(), Utf8ToUtf16(book.filename().string()), jp));
 }
 
 void TWordBookPage::DelWordExecute() {

@@ -42,6 +42,9 @@ struct WordBookActions {
     QAction* modWord = nullptr;
     QAction* moveWord = nullptr;
     QAction* delWord = nullptr;
+    QAction* speakWord = nullptr; ///< the word list's "Speak"
+    QAction* exportWB = nullptr;
+    QAction* importWB = nullptr;
 };
 
 /// What the word-book dialogs remember from one opening to the next in this run.
@@ -130,6 +133,13 @@ public:
     void ModWordExecute();
     void MoveWordExecute();
     void DelWordExecute();
+    /// Speaks the selected word's Vietnamese.
+    void SpeakWordExecute();
+    /// The open book's words to a TSV or CSV file chosen in a file dialog.
+    void ExportWBExecute();
+    /// A TSV or CSV file chosen in a file dialog becomes a new word book in
+    /// the current folder.
+    void ImportWBExecute();
 
 private:
     using Setter = std::function<void(const QString&)>;

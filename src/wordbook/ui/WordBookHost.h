@@ -3,6 +3,7 @@
 // they own, the fonts and readings they show, platform services, keyboard
 // layouts, the two areas the user types into and the status bar.
 #include "engine/PronunciationOptions.h"
+#include "input/IpaPad.h"
 #include "lib/FontOptions.h"
 #include "lib/Geometry.h"
 #include "lib/InputArea.h"
@@ -10,6 +11,7 @@
 #include "wordbook/WordBookOptions.h"
 
 #include <filesystem>
+#include <string>
 
 class QString;
 
@@ -41,6 +43,11 @@ public:
     /// The first and second status-bar panels.
     virtual void showTitleStatus(const QString& text) = 0;
     virtual void showFolderStatus(const QString& text) = 0;
+    /// What the dialogs' IPA pads read (candidate files, symbol information).
+    virtual const input::IIpaPadSource& ipaPadSource() const = 0;
+    /// Speaks a Vietnamese text in the chosen voice, or stops the speech
+    /// under way (a second press).
+    virtual void speakVietnamese(const std::u16string& /*text*/) {}
 };
 
 } // namespace miraku
