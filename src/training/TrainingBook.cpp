@@ -67,10 +67,10 @@ std::u16string FoldAscii(std::u16string_view text) {
 
 /// The first five fields of a word line: what names the word, whatever its mark.
 std::optional<std::vector<std::u16string>> WordKey(std::u16string_view line) {
-    std::vector<std::u16string> fields = SplitCommaText(line);
+    std::vector<std::u16string> fields;
+    SplitCommaText(line, fields, 5);
     if (fields.size() < 5)
         return std::nullopt;
-    fields.resize(5);
     return fields;
 }
 
@@ -101,8 +101,8 @@ std::vector<TrainingBookItem> ListTrainingBooks(const std::filesystem::path& fol
 }
 
 std::optional<std::u16string> LineWithResult(std::u16string_view line, TrainingResult result) {
-    const std::vector<std::u16string> fields = SplitCommaText(line);
-    if (fields.size() != 6)
+    std::vector<std::u16string> fields;
+    if (!SplitCommaText(line, fields, 6) || fields.size() != 6)
         return std::nullopt;
     std::u16string out;
     for (size_t i = 0; i < 5; ++i) {
@@ -140,8 +140,8 @@ TrainingWord TrainingBook::word(int w) const {
     TrainingWord word;
     if (w < 0 || w >= wordCount())
         return word;
-    const std::vector<std::u16string> fields = SplitCommaText(m_lines[static_cast<size_t>(w) + 3]);
-    if (fields.size() != 6 && fields.size() != 7)
+    std::vector<std::u16string> fields;
+    if (!SplitCommaText(m_lines[static_cast<size_t>(w) + 3], fields, 7) || fields.size() < 6)
         return word;
     word.valid = true;
     word.vietnamese = DecodeQuotes(fields[0]);

@@ -79,7 +79,8 @@ size_t FindUnits(std::u16string_view line, std::u16string_view text) {
 void SearchLine(std::u16string_view line, int no, std::u16string_view title,
                 std::u16string_view fileName, int field, std::u16string_view text,
                 std::vector<std::u16string>& fields, SearchResults& results) {
-    SplitCommaText(line, fields);
+    // Only the word's own fields are compared: a line of commas builds no more.
+    SplitCommaText(line, fields, kWordFields);
     if (fields.size() < kWordFields)
         return;
     const std::u16string& value = fields[static_cast<size_t>(field)];
