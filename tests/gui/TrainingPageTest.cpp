@@ -274,6 +274,20 @@ private slots:
         }
     }
 
+    void enteringThePageClosesThePadPanel() {
+        m_frm = std::make_unique<TMainFrm>(m_fake.platform(), m_folders);
+        m_frm->resize(1000, 760);
+        QVERIFY(test::ShowAndWait(m_frm.get()));
+        auto* padButton = widget<QPushButton>("PadButton");
+        padButton->click();
+        QTRY_VERIFY(m_frm->padPanelOpen());
+        widget<QTabWidget>("PageControl1")->setCurrentIndex(2);
+        QVERIFY(!m_frm->padPanelOpen());
+        QVERIFY(!widget<QWidget>("PadPanel")->isVisible());
+        QVERIFY(!padButton->isEnabled());
+        QVERIFY(!padButton->isChecked());
+    }
+
     void leavingThePageResetsTheTraining() {
         start();
         chooseBook(0);

@@ -418,6 +418,10 @@ void TMainFrm::PageChanged(Page page) {
     m_sachWord->setEnabled(!training);
     m_optionColumn->setPadButtonEnabled(!training);
     m_typingPage->setPadsVisible(!training);
+    if (training && (m_padPanel->isOpen() || m_padPanel->isVisible())) {
+        m_padPanel->shut(); // the pads of the Training page take over
+        m_optionColumn->setPadButtonDown(false);
+    }
     if (m_shownPage == Page::Training && !training)
         m_trainingPage->PageLeft();
     m_shownPage = page;
