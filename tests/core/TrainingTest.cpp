@@ -368,6 +368,16 @@ TEST(TrainingJudging, ShowsWhereAWrongAnswerWentWrong) {
         EXPECT_EQ(marks, c.marks) << Utf16ToUtf8(c.typed);
         EXPECT_EQ(MistakeText(checks, j.correct, false), c.status) << Utf16ToUtf8(c.typed);
     }
+    // The Japanese interface names the tones as the phonetic symbol notes do.
+    const std::u16string japanese[][3] = {
+        {u"nghĩ ngơi", u"nghỉ ngơi", u"声調の誤り: タインガー → タインホイ"},
+        {u"Ha Nội", u"Hà Nội", u"声調の誤り: ngang → タインフエン"},
+        {u"sách mẹ", u"sạch mẹ", u"声調の誤り: タインサック → タインナン"},
+    };
+    for (const auto& [typed, correct, status] : japanese) {
+        const Judgement j = JudgeAnswer(typed, correct);
+        EXPECT_EQ(MistakeText(CompareSyllables(j.answer, j.correct), j.correct, true), status);
+    }
     const auto checks = CompareSyllables(u"a  bb", u"x yy");
     EXPECT_EQ(checks[1].start, 2u);
     EXPECT_EQ(checks[1].length, 2u);
