@@ -12,6 +12,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <malloc.h>
 #include <string>
 
 namespace {
@@ -96,5 +98,55 @@ void BM_SaveWordBook(benchmark::State& state) {
         });
 }
 BENCHMARK(BM_SaveWordBook)->Apply(miraku::bench::SameRunSettings);
+
+// What the book lists read of a book (its header and line count) against
+// reading its bytes whole, the least a decoding reader would do.
+void BM_BookSummary(benchmark::State& state) {
+    const Sample& sample = GetSample();
+    const fs::path file = sample.folder / "bench.utx";
+    Compare(
+        state, [] {}, [&] { benchmark::DoNotOptimize(miraku::ReadFileBytes(file)); },
+        [&] {
+            const auto summary = miraku::ReadWordBookSummary(file);
+            if (!summary || summary->wordCount != kWords)
+                state.SkipWithError("the summary is wrong");
+        });
+}
+BENCHMARK(BM_BookSummary)->Apply(miraku::bench::SameRunSettings);
+
+// Resident pages of this process, in KB.
+double ResidentKb() {
+    std::ifstream statm("/proc/self/statm");
+    long size = 0, resident = 0;
+    statm >> size >> resident;
+    return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / 1024;
+}
+
+double HeapInUseKb() {
+    const struct mallinfo2 info = ::mallinfo2();
+    return static_cast<double>(info.uordblks + info.hblkhd) / 1024;
+}
+
+// The same book opened 20 times into one open book, as the page reopens it:
+// what the heap holds and the process keeps resident after the 20th opening
+// against after the 2nd. Both growths should be about nothing.
+void BM_ReopenWordBook(benchmark::State& state) {
+    const Sample& sample = GetSample();
+    for (auto _ : state) {
+        miraku::WordBook book(sample.folder);
+        double heap2 = 0, rss2 = 0;
+        for (int open = 1; open <= 20; ++open) {
+            book.OpenWordBook(sample.fileName, kTrsMode, true);
+            if (open == 2) {
+                heap2 = HeapInUseKb();
+                rss2 = ResidentKb();
+            }
+        }
+        state.counters["heap_growth_kb"] = HeapInUseKb() - heap2;
+        state.counters["rss_growth_kb"] = ResidentKb() - rss2;
+        state.counters["rss_kb"] = ResidentKb();
+    }
+}
+BENCHMARK(BM_ReopenWordBook)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

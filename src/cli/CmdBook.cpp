@@ -13,7 +13,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -160,67 +159,134 @@ std::optional<BookArgs> ParseBookArgs(const Args& args, const OptionSet& options
     return parsed;
 }
 
-/// A JSON string for UTF-16 text. UTF-8 cannot carry a lone surrogate, so
-/// each one is written as its \uXXXX escape; everything else is escaped by
-/// the JSON library.
-std::string JsonString(std::u16string_view text) {
-    std::string out = "\"";
-    size_t start = 0;
-    auto flush = [&](size_t end) {
-        if (end == start)
-            return;
-        const std::string quoted =
-            nlohmann::json(Utf16ToUtf8(text.substr(start, end - start))).dump();
-        out.append(quoted, 1, quoted.size() - 2);
+/// Appends a JSON string for UTF-16 text, as the JSON library writes one
+/// (UTF-8; quote, backslash and the control characters escaped, \b \f \n \r
+/// \t by name, the others as \u00xx). UTF-8 cannot carry a lone surrogate, so
+/// each one is written as its \uXXXX escape.
+void AppendJsonString(std::string& out, std::u16string_view text) {
+    const auto escape = [&out](unsigned code) {
+        char hex[8];
+        std::snprintf(hex, sizeof hex, "\\u%04x", code);
+        out += hex;
     };
-    for (size_t i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i];
-        const bool high = c >= 0xD800 && c <= 0xDBFF;
-        const bool low = c >= 0xDC00 && c <= 0xDFFF;
-        if (high && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
-            ++i;
-            continue;
-        }
-        if (!high && !low)
-            continue;
-        flush(i);
-        char escape[8];
-        std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(c));
-        out += escape;
-        start = i + 1;
-    }
-    flush(text.size());
     out += '"';
-    return out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char32_t c = text[i];
+        if (c < 0x80) {
+            switch (c) {
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\b':
+                out += "\\b";
+                break;
+            case '\f':
+                out += "\\f";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            default:
+                if (c < 0x20)
+                    escape(c);
+                else
+                    out += static_cast<char>(c);
+            }
+        } else if (c < 0x800) {
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c >= 0xD800 && c <= 0xDFFF) {
+            const bool pair = c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
+                              text[i + 1] <= 0xDFFF;
+            if (!pair) {
+                escape(c);
+                continue;
+            }
+            const char32_t cp = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00);
+            out += static_cast<char>(0xF0 | (cp >> 18));
+            out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (cp & 0x3F));
+        } else {
+            out += static_cast<char>(0xE0 | (c >> 12));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    out += '"';
 }
 
-/// One JSON object on one line, keys in the given order.
+/// One JSON object on one line, keys (plain words) in the given order,
+/// appended to `out`.
 class JsonLine {
 public:
+    explicit JsonLine(std::string& out) : m_out(out) { m_out += '{'; }
     JsonLine& add(std::string_view key, std::u16string_view value) {
-        return addRaw(key, JsonString(value));
-    }
-    JsonLine& add(std::string_view key, int value) { return addRaw(key, std::to_string(value)); }
-    std::string str() const { return m_text + "}"; }
-
-private:
-    JsonLine& addRaw(std::string_view key, const std::string& value) {
-        m_text += m_text.size() > 1 ? "," : "";
-        m_text += nlohmann::json(std::string(key)).dump() + ":" + value;
+        AppendJsonString(Key(key), value);
         return *this;
     }
-    std::string m_text = "{";
+    JsonLine& add(std::string_view key, int value) {
+        Key(key) += std::to_string(value);
+        return *this;
+    }
+    void end() { m_out += "}\n"; }
+
+private:
+    std::string& Key(std::string_view key) {
+        if (!m_first)
+            m_out += ',';
+        m_first = false;
+        m_out += '"';
+        m_out += key;
+        m_out += "\":";
+        return m_out;
+    }
+    std::string& m_out;
+    bool m_first = true;
 };
 
-/// Reads a word book named on the command line by the word-book reading
-/// rules; nullopt, with a message, when it cannot be read. The file is read by
-/// its path as given, so any file name works.
-std::optional<WordBookContent> ReadBook(const std::filesystem::path& file, int trsMode) {
-    const std::optional<std::string> bytes = ReadFileBytes(file);
-    if (!bytes) {
-        std::cerr << "miraku book: cannot read the word book " << file.string() << '\n';
-        return std::nullopt;
+/// Output written in pieces as it is made, so its size never adds up in memory.
+class PieceWriter {
+public:
+    std::string& text() { return m_text; }
+    /// Writes what has gathered once it is large; false on a write error.
+    bool Flush(bool always = false) {
+        if (!always && m_text.size() < (1 << 16))
+            return true;
+        const bool ok = std::fwrite(m_text.data(), 1, m_text.size(), stdout) == m_text.size();
+        m_text.clear();
+        return ok;
     }
+
+private:
+    std::string m_text;
+};
+
+/// The bytes of a word book named on the command line; nullopt, with a
+/// message, when it cannot be read. The file is read by its path as given, so
+/// any file name works.
+std::optional<std::string> ReadBookBytes(const std::filesystem::path& file) {
+    std::optional<std::string> bytes = ReadFileBytes(file);
+    if (!bytes)
+        std::cerr << "miraku book: cannot read the word book " << file.string() << '\n';
+    return bytes;
+}
+
+/// The word book by the word-book reading rules; nullopt, with a message,
+/// when it cannot be read.
+std::optional<WordBookContent> ReadBook(const std::filesystem::path& file, int trsMode) {
+    const std::optional<std::string> bytes = ReadBookBytes(file);
+    if (!bytes)
+        return std::nullopt;
     return ParseWordBook(*bytes, trsMode);
 }
 
@@ -229,33 +295,50 @@ int Dump(const Args& args) {
         args, {{{"--english", &BookArgs::english}}, {{"--trsmode", &BookArgs::trsMode}}});
     if (!parsed)
         return Usage();
-    const std::optional<WordBookContent> book = ReadBook(parsed->file, parsed->trsMode);
-    if (!book)
+    const std::optional<std::string> bytes = ReadBookBytes(parsed->file);
+    if (!bytes)
         return kFailure;
+    // The book goes out a line at a time as it is read: no decoded copy of
+    // it, nor the whole output, is held at once.
+    WordBookLines lines(*bytes);
+    std::u16string headerLines[3];
+    bool hasHeader = true;
+    for (std::u16string& line : headerLines)
+        hasHeader = hasHeader && lines.Next(line);
     // As when a book is opened: a file with fewer than three lines gives no
     // header, and the question type is shown in the interface language.
-    WordBookHeader header = book->hasHeader ? book->header : WordBookHeader{};
+    WordBookHeader header;
+    if (hasHeader)
+        header = {headerLines[0], headerLines[1], headerLines[2]};
     header.QuestionTypeName = NormalizeQuestionType(header.QuestionTypeName, !parsed->english);
-    std::string out = JsonLine()
-                          .add("title", header.Title)
-                          .add("group", header.Group)
-                          .add("type", header.QuestionTypeName)
-                          .str();
-    out += '\n';
-    for (const WordEntry& word : book->words) {
-        out += JsonLine()
-                   .add("no", word.No)
-                   .add("vietnamese", word.Vietnamese)
-                   .add("ipa", word.IPA)
-                   .add("kana", word.Kana)
-                   .add("japanese", word.Japanese)
-                   .add("note", word.Note)
-                   .add("sub", word.Sub)
-                   .str();
-        out += '\n';
+    PieceWriter out;
+    JsonLine(out.text())
+        .add("title", header.Title)
+        .add("group", header.Group)
+        .add("type", header.QuestionTypeName)
+        .end();
+    int no = 0;
+    bool written = true;
+    for (std::u16string line; hasHeader && written && lines.Next(line);) {
+        const std::optional<WordEntry> word = ParseWordLine(line, parsed->trsMode);
+        if (!word)
+            continue;
+        JsonLine(out.text())
+            .add("no", ++no)
+            .add("vietnamese", word->Vietnamese)
+            .add("ipa", word->IPA)
+            .add("kana", word->Kana)
+            .add("japanese", word->Japanese)
+            .add("note", word->Note)
+            .add("sub", word->Sub)
+            .end();
+        written = out.Flush();
     }
-    std::cout << out << std::flush;
-    return std::cout ? 0 : kFailure;
+    if (!out.Flush(true) || !written || std::fflush(stdout) != 0) {
+        std::cerr << "miraku book: cannot write standard output\n";
+        return kFailure;
+    }
+    return 0;
 }
 
 int Annotate(const Args& args) {

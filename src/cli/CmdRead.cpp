@@ -3,10 +3,12 @@
 #include "engine/UViet.h"
 #include "lib/Utf.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <iostream>
 #include <string>
 #include <string_view>
+#include <unistd.h>
 
 namespace miraku::cli {
 
@@ -75,14 +77,103 @@ std::string ReadAll(std::FILE* in) {
 }
 
 // One output line: empty when the text reads as nothing, else IPA, TAB, kana.
-void AppendReading(std::string_view line, const viet::ReadingOptions& options, std::string& out) {
-    if (const auto reading = viet::PronounceText(Utf8ToUtf16(line), options)) {
+// `cache`, when given, keeps the readings of words from line to line.
+void AppendReading(std::string_view line, const viet::ReadingOptions& options,
+                   viet::ReadingCache* cache, std::string& out) {
+    const std::u16string text = Utf8ToUtf16(line);
+    if (const auto reading = cache ? viet::PronounceText(text, options, *cache)
+                                   : viet::PronounceText(text, options)) {
         out += Utf16ToUtf8(reading->ipa);
         out += '\t';
         out += Utf16ToUtf8(reading->kana);
     }
     out += '\n';
 }
+
+bool WriteAll(int fd, std::string& out) {
+    std::string_view rest = out;
+    while (!rest.empty()) {
+        const ssize_t n = ::write(fd, rest.data(), rest.size());
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        rest.remove_prefix(static_cast<std::size_t>(n));
+    }
+    out.clear();
+    return true;
+}
+
+// Reads standard input line by line and answers each line as soon as it is
+// read: what has been read is written out before the next read can wait for
+// the writer, so a line typed into a pipe gets its reading at once, while a
+// file is still read and written in large pieces. Memory holds one piece of
+// input, one of output and the reading cache, whatever the input's size.
+class LineStream {
+public:
+    explicit LineStream(const viet::ReadingOptions& options) : m_options(options) {}
+
+    /// 0 on success, else the exit status, with the message written.
+    int Run() {
+        char chunk[1 << 16];
+        for (;;) {
+            if (!WriteAll(STDOUT_FILENO, m_out))
+                return Fail("cannot write standard output");
+            const ssize_t n = ::read(STDIN_FILENO, chunk, sizeof chunk);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0)
+                return Fail("cannot read standard input");
+            if (n == 0)
+                break;
+            m_pending.append(chunk, static_cast<std::size_t>(n));
+            AnswerLines(false);
+        }
+        AnswerLines(true);
+        return WriteAll(STDOUT_FILENO, m_out) ? 0 : Fail("cannot write standard output");
+    }
+
+private:
+    static int Fail(const char* what) {
+        std::cerr << "miraku read: " << what << '\n';
+        return 1;
+    }
+
+    // Reads every complete line of the pending input (at the end, the last
+    // line without a break too) and keeps the rest for the next piece.
+    void AnswerLines(bool atEnd) {
+        // A byte-order mark marks the encoding; it is not part of the first text.
+        if (m_atStart) {
+            if (!atEnd && m_pending.size() < kUtf8Bom.size() && kUtf8Bom.starts_with(m_pending))
+                return;
+            if (m_pending.starts_with(kUtf8Bom))
+                m_pending.erase(0, kUtf8Bom.size());
+            m_atStart = false;
+        }
+        std::string_view rest = m_pending;
+        for (std::size_t end; (end = rest.find('\n')) != std::string_view::npos;) {
+            AnswerLine(rest.substr(0, end));
+            rest.remove_prefix(end + 1);
+        }
+        if (atEnd && !rest.empty()) {
+            AnswerLine(rest);
+            rest = {};
+        }
+        m_pending.erase(0, m_pending.size() - rest.size());
+    }
+
+    void AnswerLine(std::string_view line) {
+        if (line.ends_with('\r'))
+            line.remove_suffix(1);
+        AppendReading(line, m_options, &m_cache, m_out);
+    }
+
+    const viet::ReadingOptions& m_options;
+    viet::ReadingCache m_cache;
+    std::string m_pending;
+    std::string m_out;
+    bool m_atStart = true;
+};
 
 } // namespace
 
@@ -94,6 +185,8 @@ int RunRead(const Args& args) {
     ReadOptions options;
     if (!ParseOptions(args, options))
         return 2;
+    if (!options.whole)
+        return LineStream(options.reading).Run();
     std::string input = ReadAll(stdin);
     if (std::ferror(stdin)) {
         std::cerr << "miraku read: cannot read standard input\n";
@@ -103,19 +196,7 @@ int RunRead(const Args& args) {
     if (input.starts_with(kUtf8Bom))
         input.erase(0, kUtf8Bom.size());
     std::string out;
-    if (options.whole) {
-        AppendReading(input, options.reading, out);
-    } else {
-        std::string_view rest = input;
-        while (!rest.empty()) {
-            const std::size_t end = rest.find('\n');
-            std::string_view line = rest.substr(0, end);
-            rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
-            if (line.ends_with('\r'))
-                line.remove_suffix(1);
-            AppendReading(line, options.reading, out);
-        }
-    }
+    AppendReading(input, options.reading, nullptr, out);
     if (std::fwrite(out.data(), 1, out.size(), stdout) != out.size() || std::fflush(stdout) != 0) {
         std::cerr << "miraku read: cannot write standard output\n";
         return 1;

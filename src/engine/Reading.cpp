@@ -221,6 +221,109 @@ private:
     std::size_t m_used = 0;
 };
 
+} // namespace
+
+// The words of many texts and their readings, in one store: an entry's word,
+// IPA and kana follow each other there. An open hash table like the memo's,
+// hashed the same way, with fixed bounds on its slots and its store, so a long
+// stream of texts never makes it grow past a few megabytes.
+struct ReadingCache::Table {
+    static constexpr std::size_t kMaxSlots = std::size_t(1) << 16; // 32 768 words
+    static constexpr std::size_t kMaxStore = std::size_t(1) << 20; // characters
+
+    struct Entry {
+        std::uint32_t hash = 0;
+        std::uint32_t at = 0; // the word's place in the store
+        std::uint16_t ipaSize = 0;
+        std::uint16_t kanaSize = 0;
+        std::uint8_t wordSize = 0; // 0: a free slot
+        bool silent = false;
+    };
+
+    ReadingOptions options;
+    std::u16string store;
+    std::vector<Entry> slots = std::vector<Entry>(1024);
+    std::size_t used = 0;
+
+    void Reset(const ReadingOptions& newOptions) {
+        options = newOptions;
+        store = {};
+        slots.assign(1024, Entry{});
+        used = 0;
+    }
+
+    std::u16string_view Word(const Entry& entry) const {
+        return std::u16string_view(store).substr(entry.at, entry.wordSize);
+    }
+    std::u16string_view Ipa(const Entry& entry) const {
+        return std::u16string_view(store).substr(entry.at + entry.wordSize, entry.ipaSize);
+    }
+    std::u16string_view Kana(const Entry& entry) const {
+        return std::u16string_view(store).substr(entry.at + entry.wordSize + entry.ipaSize,
+                                                 entry.kanaSize);
+    }
+
+    const Entry* Find(std::u16string_view word, std::uint32_t hash, std::size_t& slot) const {
+        const std::size_t mask = slots.size() - 1;
+        for (slot = hash & mask;; slot = (slot + 1) & mask) {
+            const Entry& entry = slots[slot];
+            if (entry.wordSize == 0)
+                return nullptr;
+            if (entry.hash == hash && Word(entry) == word)
+                return &entry;
+        }
+    }
+
+    /// Keeps a word Find did not know (at `slot`), unless the table is full.
+    void Add(std::size_t slot, std::uint32_t hash, std::u16string_view word,
+             const Reading* reading) {
+        const std::size_t ipaSize = reading ? reading->ipa.size() : 0;
+        const std::size_t kanaSize = reading ? reading->kana.size() : 0;
+        const std::size_t size = word.size() + ipaSize + kanaSize;
+        if (word.size() > UINT8_MAX || ipaSize > UINT16_MAX || kanaSize > UINT16_MAX ||
+            store.size() + size > kMaxStore)
+            return;
+        if (2 * (used + 1) > slots.size()) {
+            if (slots.size() >= kMaxSlots)
+                return;
+            Grow();
+            slot = FreeSlot(hash);
+        }
+        Entry& entry = slots[slot];
+        entry.hash = hash;
+        entry.at = static_cast<std::uint32_t>(store.size());
+        entry.wordSize = static_cast<std::uint8_t>(word.size());
+        entry.silent = reading == nullptr;
+        entry.ipaSize = static_cast<std::uint16_t>(ipaSize);
+        entry.kanaSize = static_cast<std::uint16_t>(kanaSize);
+        store += word;
+        if (reading) {
+            store += reading->ipa;
+            store += reading->kana;
+        }
+        ++used;
+    }
+
+private:
+    std::size_t FreeSlot(std::uint32_t hash) const {
+        const std::size_t mask = slots.size() - 1;
+        std::size_t slot = hash & mask;
+        while (slots[slot].wordSize != 0)
+            slot = (slot + 1) & mask;
+        return slot;
+    }
+
+    void Grow() {
+        std::vector<Entry> old(2 * slots.size());
+        old.swap(slots);
+        for (const Entry& entry : old)
+            if (entry.wordSize != 0)
+                slots[FreeSlot(entry.hash)] = entry;
+    }
+};
+
+namespace {
+
 // One line of readings under construction. Most words of a text repeat, and
 // reading a repeated word copies its few characters from earlier in the line;
 // a string append costs checks and a call of memcpy each time, so the line is
@@ -274,11 +377,12 @@ enum class WordForm { Raw, Prepared };
 // lines, one space before each reading but the first.
 class TextReader {
 public:
-    TextReader(std::u16string_view text, WordForm form, const ReadingOptions& options)
+    TextReader(std::u16string_view text, WordForm form, const ReadingOptions& options,
+               ReadingCache::Table* cache = nullptr)
         : m_text(text), m_form(form), m_options(options), m_ipa(LineRoom(text)),
-          m_kana(LineRoom(text)) {
+          m_kana(LineRoom(text)), m_cache(cache) {
         // Offsets in the memo are 32-bit.
-        if (text.size() >= ReadingMemo::kMinText && text.size() < (1u << 30))
+        if (!cache && text.size() >= ReadingMemo::kMinText && text.size() < (1u << 30))
             m_memo.emplace(text);
     }
 
@@ -314,6 +418,8 @@ private:
     // when it was read before. False when it prepares to nothing.
     bool ReadWordAt(std::size_t at, std::size_t size, std::uint32_t hash) {
         const std::u16string_view word = m_text.substr(at, size);
+        if (m_cache && size <= ReadingMemo::kMaxWord)
+            return ReadCachedWord(word, hash);
         if (!m_memo || size > ReadingMemo::kMaxWord)
             return AppendWord(word);
         std::size_t slot = 0;
@@ -342,6 +448,22 @@ private:
         }
         m_memo->Add(slot, entry);
         return !entry.silent;
+    }
+
+    // Reads a word from the cache of many texts, and keeps it there when new.
+    bool ReadCachedWord(std::u16string_view word, std::uint32_t hash) {
+        std::size_t slot = 0;
+        if (const ReadingCache::Table::Entry* known = m_cache->Find(word, hash, slot)) {
+            if (known->silent)
+                return false;
+            StartReading();
+            m_ipa.Append(m_cache->Ipa(*known));
+            m_kana.Append(m_cache->Kana(*known));
+            return true;
+        }
+        const bool read = AppendWord(word);
+        m_cache->Add(slot, hash, word, read ? &m_word : nullptr);
+        return read;
     }
 
     // Reads a word that is not in the memo. False, reading nothing, when a
@@ -385,6 +507,7 @@ private:
     std::size_t m_kanaStart = 0;
     WordBuffers m_buffers;
     std::optional<ReadingMemo> m_memo;
+    ReadingCache::Table* m_cache;
 };
 
 Reading ReadPrepared(std::u16string_view prepared, const ReadingOptions& options) {
@@ -410,7 +533,10 @@ Reading ReadSouth(std::u16string_view prepared, int svIndex) {
     return ReadPrepared(prepared, ReadingOptions{Dialect::South, svIndex});
 }
 
-std::optional<Reading> PronounceText(std::u16string_view text, const ReadingOptions& options) {
+namespace {
+
+std::optional<Reading> PronounceRaw(std::u16string_view text, const ReadingOptions& options,
+                                    ReadingCache::Table* cache) {
     // The preparation goes word by word with the reading, so a repeated word
     // is neither prepared nor read again; it trims the ends of the whole text
     // first, as PrepareForReading does.
@@ -420,10 +546,31 @@ std::optional<Reading> PronounceText(std::u16string_view text, const ReadingOpti
         ++begin;
     while (end > begin && IsTrimmed(text[end - 1]))
         --end;
-    TextReader reader(text.substr(begin, end - begin), WordForm::Raw, options);
+    TextReader reader(text.substr(begin, end - begin), WordForm::Raw, options, cache);
     if (!reader.Read())
         return std::nullopt;
     return reader.TakeLines();
+}
+
+} // namespace
+
+std::optional<Reading> PronounceText(std::u16string_view text, const ReadingOptions& options) {
+    return PronounceRaw(text, options, nullptr);
+}
+
+ReadingCache::ReadingCache() : m_table(std::make_unique<Table>()) {}
+ReadingCache::~ReadingCache() = default;
+
+std::size_t ReadingCache::Size() const {
+    return m_table->used;
+}
+
+std::optional<Reading> PronounceText(std::u16string_view text, const ReadingOptions& options,
+                                     ReadingCache& cache) {
+    ReadingCache::Table& table = *cache.m_table;
+    if (table.options.dialect != options.dialect || table.options.svIndex != options.svIndex)
+        table.Reset(options);
+    return PronounceRaw(text, options, &table);
 }
 
 } // namespace miraku::viet

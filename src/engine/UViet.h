@@ -4,6 +4,7 @@
 // in by the caller, never read from settings.
 #include "engine/Letters.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,5 +28,32 @@ struct Reading {
 
 /// Raw text in; nothing when it prepares to empty, else the IPA and kana lines.
 std::optional<Reading> PronounceText(std::u16string_view text, const ReadingOptions& options);
+
+/// The readings of the words already read, kept from one text to the next, so
+/// a stream of short texts (the lines of a file, the words of a book) reads
+/// each different word once. A word's reading depends only on its letters and
+/// the options; the cache forgets everything when the options change. Its
+/// size is bounded: once full it keeps what it has and reads new words afresh.
+class ReadingCache {
+public:
+    ReadingCache();
+    ~ReadingCache();
+    ReadingCache(const ReadingCache&) = delete;
+    ReadingCache& operator=(const ReadingCache&) = delete;
+
+    /// The words it knows.
+    std::size_t Size() const;
+
+    struct Table;
+
+private:
+    friend std::optional<Reading> PronounceText(std::u16string_view, const ReadingOptions&,
+                                                ReadingCache&);
+    std::unique_ptr<Table> m_table;
+};
+
+/// As PronounceText above, with the same result, taking known words from `cache`.
+std::optional<Reading> PronounceText(std::u16string_view text, const ReadingOptions& options,
+                                     ReadingCache& cache);
 
 } // namespace miraku::viet

@@ -7,6 +7,7 @@
 #include "wordbook/QuestionType.h"
 
 #include <array>
+#include <cstdio>
 
 namespace miraku {
 namespace {
@@ -106,15 +107,109 @@ void AppendLine(std::u16string& text, std::u16string_view line) {
 
 } // namespace
 
+namespace {
+
+// Counts the lines of a word book's text by its code units, as SplitLineViews
+// splits them (CR LF, CR or LF; no empty line after a final break), keeping
+// only the first three: the header. Nothing else is decoded or kept.
+class LineCounter {
+public:
+    void Unit(char16_t c) {
+        if (m_afterCr) {
+            m_afterCr = false;
+            if (c == u'\n')
+                return;
+        }
+        if (c == u'\r' || c == u'\n') {
+            ++m_lines;
+            m_inLine = false;
+            m_afterCr = c == u'\r';
+            return;
+        }
+        if (m_lines < 3)
+            m_header[m_lines] += c;
+        m_inLine = true;
+    }
+    /// Lines of the whole text, once every unit has been given.
+    std::size_t Lines() const { return m_lines + (m_inLine ? 1 : 0); }
+    WordBookHeader Header() const { return {m_header[0], m_header[1], m_header[2]}; }
+
+private:
+    std::size_t m_lines = 0;
+    bool m_inLine = false;
+    bool m_afterCr = false;
+    std::u16string m_header[3];
+};
+
+} // namespace
+
 std::optional<WordBookSummary> ReadWordBookSummary(const std::filesystem::path& path) {
-    std::optional<std::string> bytes = ReadFileBytes(path);
-    if (!bytes)
+    // The book lists show every book of a folder: scan the bytes a piece at a
+    // time rather than read and decode whole books, which may be large.
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file)
         return std::nullopt;
-    const std::u16string text = DecodeWordBookText(*bytes);
-    const std::vector<std::u16string_view> lines = SplitLineViews(text);
-    if (lines.size() < 3)
+    LineCounter counter;
+    char chunk[1 << 16];
+    std::size_t carried = 0; // an odd byte waiting for its partner
+    bool first = true;
+    for (std::size_t n; (n = std::fread(chunk + carried, 1, sizeof chunk - carried, file)) > 0;) {
+        std::string_view bytes(chunk, carried + n);
+        if (first && bytes.size() >= 2) {
+            if (bytes.starts_with(kByteOrderMark))
+                bytes.remove_prefix(kByteOrderMark.size());
+            first = false;
+        } else if (first) {
+            carried = bytes.size();
+            continue;
+        }
+        const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
+        const std::size_t units = bytes.size() / 2;
+        for (std::size_t i = 0; i < units; ++i)
+            counter.Unit(static_cast<char16_t>(in[2 * i + 1] << 8 | in[2 * i]));
+        carried = bytes.size() % 2;
+        if (carried)
+            chunk[0] = bytes.back();
+    }
+    const bool failed = std::ferror(file) != 0;
+    std::fclose(file);
+    if (failed)
         return std::nullopt;
-    return WordBookSummary{HeaderOf(lines), static_cast<int>(lines.size()) - 3};
+    if (carried) // a last odd byte reads as U+FFFD (it cannot be a line break)
+        counter.Unit(u'\uFFFD');
+    if (counter.Lines() < 3)
+        return std::nullopt;
+    return WordBookSummary{counter.Header(), static_cast<int>(counter.Lines()) - 3};
+}
+
+WordBookLines::WordBookLines(std::string_view bytes) : m_bytes(bytes) {
+    if (m_bytes.starts_with(kByteOrderMark))
+        m_bytes.remove_prefix(kByteOrderMark.size());
+}
+
+bool WordBookLines::Next(std::u16string& line) {
+    // As DecodeUtf16 and SplitLineViews: little-endian units, an odd last
+    // byte as U+FFFD, breaks at CR LF, CR or LF, no line after a final break.
+    const auto* in = reinterpret_cast<const unsigned char*>(m_bytes.data());
+    const std::size_t evenEnd = m_bytes.size() - m_bytes.size() % 2;
+    if (m_at >= m_bytes.size())
+        return false;
+    line.clear();
+    std::size_t i = m_at;
+    for (; i < evenEnd; i += 2) {
+        const char16_t c = static_cast<char16_t>(in[i + 1] << 8 | in[i]);
+        if (c == u'\r' || c == u'\n') {
+            m_at = i + 2;
+            if (c == u'\r' && m_at < evenEnd && in[m_at] == '\n' && in[m_at + 1] == 0)
+                m_at += 2;
+            return true;
+        }
+        line += c;
+    }
+    if (i < m_bytes.size())
+        line += u'\uFFFD';
+    m_at = m_bytes.size();
+    return true;
 }
 
 std::optional<WordEntry> ParseWordLine(std::u16string_view line, int trsMode) {

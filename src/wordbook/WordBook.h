@@ -47,6 +47,19 @@ struct WordBookContent {
 /// skipped; `Sub` is loaded empty when `trsMode` is 0.
 WordBookContent ParseWordBook(std::string_view bytes, int trsMode);
 
+/// The lines of word-book bytes one at a time, exactly as ParseWordBook splits
+/// them, for readers that go through a book without holding it all decoded.
+class WordBookLines {
+public:
+    explicit WordBookLines(std::string_view bytes);
+    /// Puts the next line into `line`; false after the last one.
+    bool Next(std::u16string& line);
+
+private:
+    std::string_view m_bytes;
+    std::size_t m_at = 0; ///< the next byte to read
+};
+
 /// The word a line stands for when it splits into 6 or 7 fields (`No` left 0).
 std::optional<WordEntry> ParseWordLine(std::u16string_view line, int trsMode);
 

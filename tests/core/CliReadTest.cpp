@@ -4,11 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <poll.h>
+#include <spawn.h>
 #include <string>
 #include <sys/wait.h>
+#include <unistd.h>
 
 using miraku::test::TempDir;
 using miraku::test::WriteBytes;
@@ -110,4 +114,95 @@ TEST(CliRead, BrokenUtf8StillReads) {
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out.substr(0, 4), "baː");
     EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 2);
+}
+
+namespace {
+
+// A running `miraku read` on two pipes, for what it answers before its input ends.
+class ReadProcess {
+public:
+    ReadProcess() {
+        int in[2], out[2];
+        if (pipe(in) != 0 || pipe(out) != 0)
+            return;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, in[0], STDIN_FILENO);
+        posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+        for (const int fd : {in[0], in[1], out[0], out[1]})
+            posix_spawn_file_actions_addclose(&actions, fd);
+        const std::string program = (BinFolder() / "miraku").string();
+        char* argv[] = {const_cast<char*>(program.c_str()), const_cast<char*>("read"), nullptr};
+        if (posix_spawn(&m_pid, program.c_str(), &actions, nullptr, argv, environ) != 0)
+            m_pid = -1;
+        posix_spawn_file_actions_destroy(&actions);
+        close(in[0]);
+        close(out[1]);
+        m_in = in[1];
+        m_out = out[0];
+    }
+    ~ReadProcess() {
+        CloseInput();
+        if (m_out >= 0)
+            close(m_out);
+        if (m_pid > 0) {
+            kill(m_pid, SIGKILL);
+            waitpid(m_pid, nullptr, 0);
+        }
+    }
+    ReadProcess(const ReadProcess&) = delete;
+    ReadProcess& operator=(const ReadProcess&) = delete;
+
+    bool Write(const std::string& bytes) {
+        return write(m_in, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+    }
+    void CloseInput() {
+        if (m_in >= 0)
+            close(m_in);
+        m_in = -1;
+    }
+    /// What it writes until `lines` line breaks have come, or nothing new for 20 s.
+    std::string ReadLines(int lines) {
+        std::string got;
+        while (std::count(got.begin(), got.end(), '\n') < lines) {
+            pollfd fd{m_out, POLLIN, 0};
+            if (poll(&fd, 1, 20000) <= 0)
+                break;
+            char chunk[256];
+            const ssize_t n = read(m_out, chunk, sizeof chunk);
+            if (n <= 0)
+                break;
+            got.append(chunk, static_cast<std::size_t>(n));
+        }
+        return got;
+    }
+    int Wait() {
+        int status = 0;
+        waitpid(m_pid, &status, 0);
+        m_pid = -1;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+private:
+    pid_t m_pid = -1;
+    int m_in = -1;
+    int m_out = -1;
+};
+
+} // namespace
+
+TEST(CliRead, EachLineIsAnsweredBeforeTheInputEnds) {
+    SKIP_WITHOUT_BIN();
+    ReadProcess read;
+    // The mark comes in pieces: it is still recognised, and the line after it read.
+    ASSERT_TRUE(read.Write("\xEF\xBB"));
+    ASSERT_TRUE(read.Write("\xBF"
+                           "ba\r\n"));
+    EXPECT_EQ(read.ReadLines(1), "baː\tバー\n");
+    ASSERT_TRUE(read.Write("Xin "));
+    ASSERT_TRUE(read.Write("chào\n!!!\nba"));
+    EXPECT_EQ(read.ReadLines(2), "sin ca\xCC\x80w\tシン チャオ↘\n\n");
+    read.CloseInput();
+    EXPECT_EQ(read.ReadLines(1), "baː\tバー\n");
+    EXPECT_EQ(read.Wait(), 0);
 }

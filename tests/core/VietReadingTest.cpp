@@ -386,6 +386,59 @@ TEST(VietReading, ALongTextReadsAsItsWordsOneByOne) {
     }
 }
 
+TEST(VietReading, ACacheOfManyTextsGivesEachTextsOwnReading) {
+    // Texts read one after another through one cache, twice over (the second
+    // time from the cache), each option in turn: every reading must be what
+    // the text gives alone, including texts that read as nothing or as
+    // empty lines, words of nothing but marks and words at the trimmed ends.
+    const std::u16string texts[] = {
+        u"Xin chào!",
+        u"! ?",
+        u"!!!",
+        u"",
+        u"\tba  \x01\x1F bà\n",
+        u"ba",
+        u"Tiếng Việt, Tiếng Việt",
+        u"liên liễn alô oán oan oẹ oe",
+        u"jazz Facebook gìf rửux",
+        u"\xD800 \u0301 \u0300\u0309 ba\x7F\x1B",
+        std::u16string(u"b\0a ba\0 \0ba", 11),
+        std::u16string(u"ba\0", 4),
+        u"ĐẤT NƯỚC đất nước",
+        std::u16string(40, u'a') + u" " + std::u16string(40, u'a'),
+    };
+    ReadingCache cache;
+    for (const ReadingOptions& options : {kNorth, kSouth0, kSouth1, kSouth2, kNorth}) {
+        for (int round = 0; round < 2; ++round) {
+            for (const std::u16string& text : texts) {
+                const auto alone = PronounceText(text, options);
+                const auto cached = PronounceText(text, options, cache);
+                ASSERT_EQ(cached.has_value(), alone.has_value()) << Show(text) << Name(options);
+                if (!alone)
+                    continue;
+                EXPECT_EQ(Show(cached->ipa), Show(alone->ipa)) << Show(text) << Name(options);
+                EXPECT_EQ(Show(cached->kana), Show(alone->kana)) << Show(text) << Name(options);
+            }
+        }
+    }
+}
+
+TEST(VietReading, AFullCacheStillReadsNewWords) {
+    // More different words than the cache keeps: it stops growing, and the
+    // words it could not keep still read as they do alone.
+    ReadingCache cache;
+    std::size_t kept = 0;
+    for (int i = 0; i < 50000; ++i) {
+        const std::u16string word = u"ba" + AsciiToUtf16(std::to_string(i)) + u"x";
+        const auto cached = PronounceText(word, kNorth, cache);
+        ASSERT_TRUE(cached.has_value());
+        EXPECT_EQ(cached->ipa, PronounceText(word, kNorth)->ipa);
+        kept = cache.Size();
+    }
+    EXPECT_GT(kept, 1000u);
+    EXPECT_LT(kept, 50000u);
+}
+
 TEST(VietReading, BadInputFinishesInEverySetting) {
     const std::u16string big(1 << 20, u'a');
     std::u16string gis, marks, mixed;

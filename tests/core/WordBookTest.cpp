@@ -440,3 +440,39 @@ TEST(WordBookSummary, HeaderAndLineCountForTheLists) {
     EXPECT_FALSE(ReadWordBookSummary(Fixture("two_lines.utx")));
     EXPECT_FALSE(ReadWordBookSummary(Fixture("missing.utx")));
 }
+
+TEST(WordBookSummary, TheByteScanCountsAsTheDecodedText) {
+    // The lists scan bytes in pieces; each file must give the header and line
+    // count of its whole decoded text, breaks across a piece's end included.
+    const std::string pad = Utf16Le(std::u16string(32767, u'x')); // one piece less a unit
+    const std::string files[] = {
+        "\xFF\xFE" + Utf16Le(u"T\r\nG\r\nQ"),
+        Utf16Le(u"T\rG\nQ\r\n\r\n\n\r"),
+        "\xFF\xFE" + Utf16Le(u"T\r\nG\r\nQ\r\n") + "\x41",
+        "\xFE\xFF" + Utf16Le(u"T\nG\nQ\nw\n"),
+        "\xFF\xFE" + pad + Utf16Le(u"\r\nG\r\nQ\r\nw"),
+        pad + Utf16Le(u"T\r\nG\nQ\r\nw\r\n"),
+        pad + "\x0D" + Utf16Le(u"\n\nG\r\nQ\r\n"),
+        Utf16Le(u"T\r\nG\r\n"),
+        "\xFF\xFE",
+        "\xFF",
+        "",
+    };
+    TempDir dir;
+    for (const std::string& bytes : files) {
+        WriteBytes(dir / "b.utx", bytes);
+        const std::string_view body = std::string_view(bytes).starts_with("\xFF\xFE")
+                                          ? std::string_view(bytes).substr(2)
+                                          : std::string_view(bytes);
+        const std::u16string text = DecodeUtf16(body, false);
+        const std::vector<std::u16string_view> lines = SplitLineViews(text);
+        const auto summary = ReadWordBookSummary(dir / "b.utx");
+        ASSERT_EQ(summary.has_value(), lines.size() >= 3) << bytes.size();
+        if (!summary)
+            continue;
+        EXPECT_EQ(summary->wordCount, static_cast<int>(lines.size()) - 3) << bytes.size();
+        const WordBookHeader header{std::u16string(lines[0]), std::u16string(lines[1]),
+                                    std::u16string(lines[2])};
+        EXPECT_EQ(summary->header, header) << bytes.size();
+    }
+}

@@ -22,6 +22,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmapCache>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -31,7 +32,12 @@
 #include <QTimer>
 #include <QToolButton>
 #include <functional>
+#include <malloc.h>
 #include <memory>
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer's own count of the bytes handed out and not freed.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 using namespace miraku;
 namespace fs = std::filesystem;
@@ -44,6 +50,20 @@ std::string BookFile(std::u16string_view text) {
 
 using test::Find;
 using test::WhenShown;
+
+// Bytes the heap holds in use: the sanitizer's count when it owns the heap.
+// The style's cache of drawn pieces (bounded, and filled by every new width
+// the sliding panel gives the list's header) is emptied first: it is not the
+// program's to keep or free.
+std::size_t HeapInUse() {
+    QPixmapCache::clear();
+#if defined(__SANITIZE_ADDRESS__)
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+#endif
+}
 
 } // namespace
 
@@ -137,6 +157,7 @@ private slots:
     void registrationStopsAPendingWordCall();
     void questionTypeShapesTheDialogAndLayouts();
     void sampleBookScreenshots();
+    void reopeningABigBookLeavesNoGrowth();
 };
 
 void WordBookPageTest::usersDay() {
@@ -879,3 +900,31 @@ void WordBookPageTest::sampleBookScreenshots() {
 
 QTEST_MAIN(WordBookPageTest)
 #include "WordBookPageTest.moc"
+
+void WordBookPageTest::reopeningABigBookLeavesNoGrowth() {
+    std::u16string text = u"Big\r\nG\r\n単語理解\r\n";
+    for (int i = 0; i < 100'000; ++i)
+        text +=
+            u"\"từ " + AsciiToUtf16(std::to_string(i)) + u"\",\"tɨ\",\"トゥ\",\"語\",\"\",\"\"\r\n";
+    test::WriteBytes(folder() / "Big.utx", BookFile(text));
+    start();
+    openBook(u"Big.utx");
+    std::size_t second = 0;
+    for (int open = 2; open <= 20; ++open) {
+        // Closed and picked from the book list again, as a user reopens it.
+        page()->CloseWB();
+        QTRY_VERIFY(!page()->book().isOpen());
+        openBook(u"Big.utx");
+        QTest::qWait(1);
+        if (open == 2)
+            second = HeapInUse();
+    }
+    QCOMPARE(page()->book().words().size(), std::size_t(100'000));
+    const std::size_t twentieth = HeapInUse();
+    qInfo("heap in use after the 2nd opening %zu, after the 20th %zu", second, twentieth);
+    // Nothing in proportion to the book may stay behind from one opening to
+    // the next: one byte a word would add 1.8 MB over the 18 openings; the
+    // toolkit's own small leftovers stay well under 256 KB.
+    QVERIFY2(twentieth < second + 256 * 1024,
+             qPrintable(QStringLiteral("grew by %1 bytes").arg(twentieth - second)));
+}

@@ -248,7 +248,8 @@ void TMainFrm::buildMenus() {
 
     m_transferBar->fillModeMenu(menu("TransMode1", caption::TransferMenu));
 
-    item(menu("Options1", caption::OptionsMenu), "Settei1", caption::Settings);
+    item(menu("Options1", caption::OptionsMenu), "Settei1", caption::Settings,
+         [this] { SetteiExecute(); });
 
     QMenu* tools = menu("Tools1", caption::ToolsMenu);
     item(tools, "CodeChecker16", caption::CodeChecker16, [this] { ShowCodes(CodeBase::Hex); });
@@ -502,7 +503,9 @@ void TMainFrm::refreshFolderNames(bool keepCustomNames) {
         // the language, so a restart in English shows no Japanese defaults.
         const Caption& defaults = caption::FolderNames[kind];
         const std::u16string& name = *names[kind];
-        if (!keepCustomNames || name.empty() || name == defaults.ja || name == defaults.en)
+        if (!m_settings.FolderCustom) // the user chose the folders' own names
+            *names[kind] = AsciiToUtf16(kWordBookFolderNames[kind]);
+        else if (!keepCustomNames || name.empty() || name == defaults.ja || name == defaults.en)
             *names[kind] = std::u16string(defaults.get(jp));
     }
     m_wordBookPage->setFolderNames({*names[0], *names[1], *names[2]});
@@ -911,6 +914,11 @@ void TMainFrm::VersionExecute() {
     dialog.exec();
 }
 
+void TMainFrm::SetteiExecute() {
+    TSetteiFrm dialog(*this, this);
+    dialog.exec();
+}
+
 void TMainFrm::DispProClick() {
     m_settings.ProVisibleFlg = !m_settings.ProVisibleFlg;
     m_pronunciation->setVisible(m_settings.ProVisibleFlg);
@@ -955,6 +963,57 @@ void TMainFrm::updateEditItems() {
     const bool selection = m_input->textCursor().hasSelection();
     m_editCut->setEnabled(selection);
     m_editCopy->setEnabled(selection);
+}
+
+// ---------------------------------------------------------------- settings dialog
+
+void TMainFrm::applyFonts(const FontOptions& fonts) {
+    static_cast<FontOptions&>(m_settings) = fonts;
+    refreshPronunciationFont();
+    refreshInputFont();
+    m_padPanel->ipaPad()->ApplyIpaFont();
+    m_wordBookPage->ResetFontCache(); // also repaints the open book's words
+}
+
+void TMainFrm::changeLanguage(bool jp) {
+    if (jp != m_settings.JpLocalFlg) {
+        m_settings.JpLocalFlg = jp;
+        applyLanguage(m_settings.FolderCustom);
+        for (THelpFrm* help : findChildren<THelpFrm*>())
+            help->setWindowTitle(Q(caption::Help, jp));
+    }
+    for (int i = 0; i < kClassRoomCount; ++i)
+        m_settings.CRName[static_cast<size_t>(i)] = DefaultClassRoomName(jp, i);
+    m_optionColumn->refreshClassRadios();
+    m_optionColumn->refreshClassHeading();
+    m_wordBookPage->applyLanguage(); // the word list's direction headings
+    m_wordBookPage->ShowFolderStatus();
+    m_sizeStatus->setText(Q(SizeStatusText(jp, width(), height())));
+    if (m_wordBookPage->book().isOpen())
+        m_wordBookPage->ReloadWB();
+}
+
+void TMainFrm::applyClassRoomNames(const std::array<std::u16string, 6>& names) {
+    m_settings.CRName = names;
+    m_optionColumn->refreshClassRadios(); // the heading keeps its text until the next OK
+}
+
+void TMainFrm::applyFolderNames(const std::array<std::u16string, 3>& names, bool custom) {
+    m_settings.bookAname = names[0];
+    m_settings.bookGname = names[1];
+    m_settings.bookSname = names[2];
+    m_settings.FolderCustom = custom;
+    m_wordBookPage->setFolderNames(names);
+}
+
+void TMainFrm::quitWithoutSaving() {
+    m_saveSettingsOnClose = false;
+    // After the dialog's own modal loop has ended.
+    QTimer::singleShot(0, this, &QWidget::close);
+}
+
+void TMainFrm::reloadPhoneticFiles() {
+    ReflectPhoneticFiles();
 }
 
 } // namespace miraku
