@@ -21,6 +21,8 @@
 #include "transfer/ui/TextFileCommands.h"
 #include "transfer/ui/TransferController.h"
 #include "transfer/ui/UTransferBar.h"
+#include "wordbook/ui/USearchFrm.h"
+#include "wordbook/ui/UWBCopyFrm.h"
 
 #include <algorithm>
 
@@ -157,7 +159,8 @@ void TMainFrm::createActions() {
     // Run by other commands only; no menu or button shows them.
     m_wbActions.openWB = makeAction("OpenWB", nullptr, {});
     m_wbActions.initWB = makeAction("InitWB", nullptr, {});
-    m_sachWord = makeAction("SachWord", &caption::SachWord, K(Qt::Key_F6));
+    m_sachWord =
+        makeAction("SachWord", &caption::SachWord, K(Qt::Key_F6), &TMainFrm::SachWordExecute);
     m_getPhon = makeAction("GetPhon", nullptr, K(Qt::Key_F7), &TMainFrm::GetPhonExecute);
     m_resCall = makeAction("ResCall", nullptr, K(Qt::Key_F8), [this] {
         if (currentPage() == Page::Training)
@@ -255,7 +258,7 @@ void TMainFrm::buildMenus() {
     item(tools, "CodeChecker16", caption::CodeChecker16, [this] { ShowCodes(CodeBase::Hex); });
     item(tools, "CodeChecker10", caption::CodeChecker10, [this] { ShowCodes(CodeBase::Decimal); });
     tools->addSeparator();
-    item(tools, "WBCopyTool", caption::WBCopyTool);
+    item(tools, "WBCopyTool", caption::WBCopyTool, [this] { WBCopyToolExecute(); });
     tools->addSeparator();
     item(tools, "TableTool", caption::TableTool, [this] { TableToolExecute(); });
 
@@ -891,6 +894,31 @@ void TMainFrm::NumSwitchExecute() {
     m_padPanel->setNumberMode(m_numberMode);
     m_trainingPage->setNumberMode(m_numberMode);
     MemoFocused();
+}
+
+void TMainFrm::SachWordExecute() {
+    SearchFrmHooks hooks;
+    hooks.closePadPanel = [this] {
+        if (padPanelOpen())
+            PadButtonClick();
+    };
+    hooks.showWordBookPage = [this] { m_pages->setCurrentIndex(static_cast<int>(Page::WordBook)); };
+    hooks.selectClassRoom = [this](int classRoom) {
+        m_settings.ClassRoom = classRoom;
+        m_optionColumn->applySettings(); // its class-room radio and heading
+        ApplyClassRoom();
+    };
+    TSearchFrm dialog(*m_wordBookPage, std::move(hooks), this);
+    dialog.exec();
+}
+
+void TMainFrm::WBCopyToolExecute() {
+    // Both sides start in the listed word-book folder, where copied books show.
+    const std::filesystem::path& listed = currentBookFolder();
+    TWBCopyFrm dialog(m_folders.previousRoot / "bookA",
+                      listed.empty() ? m_folders.documentRoot : listed, japanese(), m_platform,
+                      this);
+    dialog.exec();
 }
 
 void TMainFrm::HelpExecute() {

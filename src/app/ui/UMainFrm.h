@@ -199,6 +199,8 @@ private:
     void ExitExecute();
     void ClearAreaExecute();
     void NumSwitchExecute();
+    void SachWordExecute();
+    void WBCopyToolExecute();
     void HelpExecute();
     void VersionExecute();
     void SetteiExecute();

@@ -109,6 +109,23 @@ void TSetteiFrm::captioned(QWidget* widget, const Caption& caption) {
 
 // ---------------------------------------------------------------- building
 
+// The Initialize and Apply buttons at the foot of the class-room and folder pages.
+void TSetteiFrm::addInitApplyRow(QWidget* page, QVBoxLayout* column, const char* prefix,
+                                 void (TSetteiFrm::*init)(), void (TSetteiFrm::*apply)()) {
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    for (const auto& [suffix, c, slot] :
+         {std::tuple{"InitBtn", &caption::settei::InitializeButton, init},
+          std::tuple{"ApplyBtn", &caption::settei::ApplyButton, apply}}) {
+        auto* button = new QPushButton(page);
+        button->setObjectName(Latin(prefix) + Latin(suffix));
+        captioned(button, *c);
+        connect(button, &QPushButton::clicked, this, slot);
+        buttons->addWidget(button);
+    }
+    column->addLayout(buttons);
+}
+
 QWidget* TSetteiFrm::buildFontPage() {
     const FontOptions& fonts = m_host.settings();
     auto* page = new QWidget;
@@ -201,20 +218,8 @@ QWidget* TSetteiFrm::buildClassRoomPage() {
         m_classEdits[static_cast<size_t>(i)] = edit;
     }
     column->addWidget(group);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    for (const auto& [name, c, slot] :
-         {std::tuple{"ClassInitBtn", &caption::settei::InitializeButton,
-                     &TSetteiFrm::ClassInitClick},
-          std::tuple{"ClassApplyBtn", &caption::settei::ApplyButton,
-                     &TSetteiFrm::ClassApplyClick}}) {
-        auto* button = new QPushButton(page);
-        button->setObjectName(Latin(name));
-        captioned(button, *c);
-        connect(button, &QPushButton::clicked, this, slot);
-        buttons->addWidget(button);
-    }
-    column->addLayout(buttons);
+    addInitApplyRow(page, column, "Class", &TSetteiFrm::ClassInitClick,
+                    &TSetteiFrm::ClassApplyClick);
     column->addStretch(1);
     return page;
 }
@@ -256,20 +261,8 @@ QWidget* TSetteiFrm::buildFolderPage() {
     FolderCustomClick();
     connect(m_custom, &QRadioButton::toggled, this, &TSetteiFrm::FolderCustomClick);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    for (const auto& [name, c, slot] :
-         {std::tuple{"FolderInitBtn", &caption::settei::InitializeButton,
-                     &TSetteiFrm::FolderInitClick},
-          std::tuple{"FolderApplyBtn", &caption::settei::ApplyButton,
-                     &TSetteiFrm::FolderApplyClick}}) {
-        auto* button = new QPushButton(page);
-        button->setObjectName(Latin(name));
-        captioned(button, *c);
-        connect(button, &QPushButton::clicked, this, slot);
-        buttons->addWidget(button);
-    }
-    column->addLayout(buttons);
+    addInitApplyRow(page, column, "Folder", &TSetteiFrm::FolderInitClick,
+                    &TSetteiFrm::FolderApplyClick);
     column->addStretch(1);
     return page;
 }

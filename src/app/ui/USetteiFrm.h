@@ -14,6 +14,7 @@ class QComboBox;
 class QFontComboBox;
 class QLineEdit;
 class QPushButton;
+class QVBoxLayout;
 class QRadioButton;
 class QTabWidget;
 
@@ -58,6 +59,8 @@ protected:
 private:
     bool japanese() const { return m_host.settings().JpLocalFlg; }
     void captioned(QWidget* widget, const Caption& caption);
+    void addInitApplyRow(QWidget* page, QVBoxLayout* column, const char* prefix,
+                         void (TSetteiFrm::*init)(), void (TSetteiFrm::*apply)());
     QWidget* buildFontPage();
     QWidget* buildLanguagePage();
     QWidget* buildClassRoomPage();
