@@ -183,3 +183,17 @@ TEST(CliBookSearch, Errors) {
     EXPECT_EQ(RunBook("search --field -1 " + folder + " hello").status, 2);
     EXPECT_EQ(RunBook("search --trsmode 1 " + folder + " hello").status, 2);
 }
+
+TEST(CliBookAnnotate, LeavesABookTheUserProtectedAsItIs) {
+    using namespace miraku;
+    test::TempDir dir;
+    const fs::path book = dir / "b.utx";
+    ASSERT_TRUE(WriteWordBookFile(book, {u"T", u"G", u"単語理解"},
+                                  {{1, u"xin chào", u"", u"", u"hello", u"", u""}}, 1));
+    const std::string before = ReadBytes(book);
+    fs::permissions(book, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    EXPECT_EQ(RunBook("annotate " + Quoted(book)).status, 1);
+    EXPECT_EQ(ReadBytes(book), before);
+    EXPECT_EQ(fs::status(book).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+}
