@@ -19,6 +19,10 @@ SheetKind SheetKindOf(std::u16string_view typeName) {
 }
 
 SheetFields SheetFieldLayout(SheetKind kind, int height) {
+    // An unlisted type keeps the sheet as designed: the fields where the
+    // Vocabulary_Building rule puts them in the lowest upper part it is made for.
+    if (kind == SheetKind::Unlisted)
+        return SheetFieldLayout(SheetKind::Vocabulary, kDesignedUpperHeight);
     struct Rule {
         int units, meaningTop, meaningHeight, gap, secondHeight, answerHeight, answerUnits;
     };

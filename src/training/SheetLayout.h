@@ -23,7 +23,11 @@ struct SheetFields {
     FieldBox meaning, second, answer, correct;
 };
 
-/// The fields for an upper part `height` pixels high.
+/// The height of the sheet's upper part as designed.
+inline constexpr int kDesignedUpperHeight = 183;
+
+/// The fields for an upper part `height` pixels high; an unlisted type gets
+/// the designed places whatever the height.
 SheetFields SheetFieldLayout(SheetKind kind, int height);
 
 /// The height of the sheet's bottom page control for a main window that high.

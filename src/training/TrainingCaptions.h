@@ -59,10 +59,11 @@ inline constexpr Caption CompositionDirection{u"日本語の意味の文章か�
                                               u"Write a sentence or words in Vietnamese."};
 
 /// The tone names shown where an answer has the letters right and the tone
-/// wrong, by tone number 1-6.
-inline constexpr Caption ToneNames[6] = {{u"ngang", u"ngang"}, {u"huyền", u"huyền"},
-                                         {u"hỏi", u"hỏi"},     {u"ngã", u"ngã"},
-                                         {u"sắc", u"sắc"},     {u"nặng", u"nặng"}};
+/// wrong, by tone number 1-6. The Japanese names are those the phonetic symbol
+/// notes give the tone marks; the level tone has no mark and keeps its own name.
+inline constexpr Caption ToneNames[6] = {{u"ngang", u"ngang"},      {u"タインフエン", u"huyền"},
+                                         {u"タインホイ", u"hỏi"},   {u"タインガー", u"ngã"},
+                                         {u"タインサック", u"sắc"}, {u"タインナン", u"nặng"}};
 inline constexpr Caption ToneMistake{u"声調の誤り: ", u"Wrong tone: "};
 inline constexpr Caption LetterMistake{u"綴りの誤り: ", u"Wrong spelling: "};
 

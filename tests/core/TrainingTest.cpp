@@ -2,6 +2,7 @@
 #include "lib/Utf.h"
 #include "support/TempDir.h"
 #include "training/Feedback.h"
+#include "training/SheetLayout.h"
 #include "training/TrainingCaptions.h"
 #include "training/TrainingGame.h"
 #include "wordbook/WordBook.h"
@@ -367,9 +368,41 @@ TEST(TrainingJudging, ShowsWhereAWrongAnswerWentWrong) {
         EXPECT_EQ(marks, c.marks) << Utf16ToUtf8(c.typed);
         EXPECT_EQ(MistakeText(checks, j.correct, false), c.status) << Utf16ToUtf8(c.typed);
     }
+    // The Japanese interface names the tones as the phonetic symbol notes do.
+    const std::u16string japanese[][3] = {
+        {u"nghĩ ngơi", u"nghỉ ngơi", u"声調の誤り: タインガー → タインホイ"},
+        {u"Ha Nội", u"Hà Nội", u"声調の誤り: ngang → タインフエン"},
+        {u"sách mẹ", u"sạch mẹ", u"声調の誤り: タインサック → タインナン"},
+    };
+    for (const auto& [typed, correct, status] : japanese) {
+        const Judgement j = JudgeAnswer(typed, correct);
+        EXPECT_EQ(MistakeText(CompareSyllables(j.answer, j.correct), j.correct, true), status);
+    }
     const auto checks = CompareSyllables(u"a  bb", u"x yy");
     EXPECT_EQ(checks[1].start, 2u);
     EXPECT_EQ(checks[1].length, 2u);
+}
+
+TEST(TrainingSheet, UnlistedTypesKeepTheDesignedLayout) {
+    const std::pair<std::u16string, SheetKind> kinds[] = {
+        {u"", SheetKind::Vocabulary},
+        {u"単語理解", SheetKind::Vocabulary},
+        {u"Fill_in_the_Blank", SheetKind::Blank},
+        {u"作文問題", SheetKind::Composition},
+        {u"Listening", SheetKind::Unlisted},
+        {u"単語理解 ", SheetKind::Unlisted},
+    };
+    for (const auto& [name, kind] : kinds)
+        EXPECT_EQ(SheetKindOf(name), kind) << Utf16ToUtf8(name);
+    const auto tops = [](const SheetFields& f) {
+        return std::vector<int>{f.meaning.top, f.meaning.height, f.second.top,  f.second.height,
+                                f.answer.top,  f.answer.height,  f.correct.top, f.correct.height};
+    };
+    const SheetFields designed = SheetFieldLayout(SheetKind::Unlisted, 183);
+    EXPECT_EQ(tops(designed), tops(SheetFieldLayout(SheetKind::Vocabulary, 183)));
+    for (const int height : {150, 400, 900})
+        EXPECT_EQ(tops(SheetFieldLayout(SheetKind::Unlisted, height)), tops(designed)) << height;
+    EXPECT_NE(tops(SheetFieldLayout(SheetKind::Vocabulary, 400)), tops(designed));
 }
 
 TEST(TrainingFeedback, VerdictTableAndPictures) {

@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -26,6 +27,7 @@
 #include <QSvgRenderer>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <deque>
 #include <memory>
 
@@ -272,6 +274,58 @@ private slots:
             if (q < 9)
                 QTest::mouseClick(widget<QPushButton>("Button2"), Qt::LeftButton);
         }
+    }
+
+    void enteringThePageClosesThePadPanel() {
+        m_frm = std::make_unique<TMainFrm>(m_fake.platform(), m_folders);
+        m_frm->resize(1000, 760);
+        QVERIFY(test::ShowAndWait(m_frm.get()));
+        auto* padButton = widget<QPushButton>("PadButton");
+        padButton->click();
+        QTRY_VERIFY(m_frm->padPanelOpen());
+        widget<QTabWidget>("PageControl1")->setCurrentIndex(2);
+        QVERIFY(!m_frm->padPanelOpen());
+        QVERIFY(!widget<QWidget>("PadPanel")->isVisible());
+        QVERIFY(!padButton->isEnabled());
+        QVERIFY(!padButton->isChecked());
+    }
+
+    /// The curtain grows the page over the emptied input area until it fills
+    /// the window; leaving the page returns it to the height it had, in the
+    /// layout the under-stretch option asks for.
+    void curtainOpensAndCloses_data() {
+        QTest::addColumn<bool>("underStretch");
+        QTest::newRow("bottom layout") << false;
+        QTest::newRow("stretch layout") << true;
+    }
+    void curtainOpensAndCloses() {
+        QFETCH(bool, underStretch);
+        start();
+        auto* underCheck = widget<QCheckBox>("UnderStretchCheck");
+        if (underCheck->isChecked() != underStretch)
+            underCheck->click();
+        auto* pages = widget<QTabWidget>("PageControl1");
+        const int before = pages->height();
+        auto* box = widget<QComboBox>("ComboBox3");
+        box->setCurrentIndex(0);
+        emit box->activated(0);
+        QVERIFY(!widget<QWidget>("Memo1")->isVisible()); // the input area makes way at once
+        QVERIFY(!widget<QWidget>("OptionScroller")->isVisible());
+        QVERIFY(widget<QWidget>("UpperArea")->isVisible()); // the page is still growing
+        QVERIFY(!widget<QPushButton>("StartBtn")->isEnabled());
+        QTRY_VERIFY(widget<QPushButton>("StartBtn")->isEnabled());
+        QVERIFY(!widget<QWidget>("UpperArea")->isVisible());
+        QCOMPARE(pages->geometry().top(), 0); // the whole splitter
+        QVERIFY(pages->height() > before);
+
+        pages->setCurrentIndex(0);
+        QVERIFY(widget<QWidget>("UpperArea")->isVisible());
+        QVERIFY(widget<QWidget>("Memo1")->isVisible());
+        QTRY_COMPARE(pages->height(), before);
+        QTRY_VERIFY(!Find<QTimer>(m_frm.get(), "CurtainTimer")->isActive()); // layout set
+        const int taller = 100;
+        m_frm->resize(m_frm->width(), m_frm->height() + taller);
+        QTRY_COMPARE(pages->height(), underStretch ? before + taller : before);
     }
 
     void leavingThePageResetsTheTraining() {

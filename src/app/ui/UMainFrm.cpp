@@ -422,6 +422,10 @@ void TMainFrm::PageChanged(Page page) {
     m_sachWord->setEnabled(!training);
     m_optionColumn->setPadButtonEnabled(!training);
     m_typingPage->setPadsVisible(!training);
+    if (training && (m_padPanel->isOpen() || m_padPanel->isVisible())) {
+        m_padPanel->shut(); // the pads of the Training page take over
+        m_optionColumn->setPadButtonDown(false);
+    }
     if (m_shownPage == Page::Training && !training)
         m_trainingPage->PageLeft();
     m_shownPage = page;
@@ -602,11 +606,15 @@ void TMainFrm::loadPhoneticData() {
 
 void TMainFrm::setUnderStretch(bool stretch) {
     const int lower = std::max(m_settings.PCon1Height, kLowerMinHeight);
-    m_splitter->setStretchFactor(0, stretch ? 0 : 1);
-    m_splitter->setStretchFactor(1, stretch ? 1 : 0);
+    setStretchLayout(stretch);
     // The handle between the two takes its own pixels out of the splitter.
     const int total = m_splitter->height() - m_splitter->handleWidth();
     m_splitter->setSizes({std::max(total - lower, kUpperMinHeight), lower});
+}
+
+void TMainFrm::setStretchLayout(bool stretch) {
+    m_splitter->setStretchFactor(0, stretch ? 0 : 1);
+    m_splitter->setStretchFactor(1, stretch ? 1 : 0);
 }
 
 void TMainFrm::resizeEvent(QResizeEvent* event) {
@@ -800,21 +808,52 @@ void TMainFrm::trainingBookChosen() {
         m_wordBookPage->InitWB();
 }
 
-bool TMainFrm::growTrainingPage(int by) {
-    QList<int> sizes = m_splitter->sizes();
-    const int before = sizes.value(1);
-    sizes[0] -= by;
-    sizes[1] += by;
-    m_splitter->setSizes(sizes);
-    return m_splitter->sizes().value(1) > before;
+int TMainFrm::trainingPageHeight() const {
+    return m_pages->height();
 }
 
-void TMainFrm::setTrainingCurtain(bool open) {
-    // Open: the Training page takes the whole client area; closed: it returns
-    // under the input area as the under-stretch setting says.
-    m_upperArea->setVisible(!open);
-    if (!open)
-        setUnderStretch(m_settings.UnderStretchFlg);
+bool TMainFrm::growTrainingPage(int by) {
+    // The room is the client area less the status bar and the splitter's handle.
+    const int room = m_splitter->height() - m_splitter->handleWidth();
+    const int before = m_pages->height();
+    if (before >= room)
+        return false;
+    const int lower = std::min(before + by, room);
+    m_splitter->setSizes({room - lower, lower});
+    return true;
+}
+
+void TMainFrm::setInputPanelsVisible(bool visible) {
+    m_input->setVisible(visible);
+    m_pronunciation->setVisible(visible && m_settings.ProVisibleFlg);
+    m_optionColumn->setVisible(visible);
+}
+
+void TMainFrm::setTrainingCurtain(CurtainStage stage, int pageHeight) {
+    switch (stage) {
+    case CurtainStage::Opening: // the page grows over the emptied upper area
+        setStretchLayout(false);
+        setInputPanelsVisible(false);
+        m_upperArea->setMinimumHeight(0);
+        break;
+    case CurtainStage::Open:
+        m_upperArea->hide();
+        setStretchLayout(true);
+        break;
+    case CurtainStage::Closing: {
+        const int lower = std::min(m_pages->height(), std::max(pageHeight, kLowerMinHeight));
+        m_upperArea->setMinimumHeight(kUpperMinHeight);
+        setInputPanelsVisible(true);
+        m_upperArea->show();
+        setStretchLayout(false);
+        const int total = m_splitter->height() - m_splitter->handleWidth();
+        m_splitter->setSizes({std::max(total - lower, kUpperMinHeight), lower});
+        break;
+    }
+    case CurtainStage::Closed:
+        setStretchLayout(m_settings.UnderStretchFlg);
+        break;
+    }
 }
 
 void TMainFrm::callTrainingWord(const std::u16string& fileName, int index) {

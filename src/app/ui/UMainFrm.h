@@ -105,8 +105,9 @@ public:
     std::filesystem::path trainingFolder() const override { return currentBookFolder(); }
     bool capsLockOn() override { return m_layouts.capsLockOn(); }
     void trainingBookChosen() override;
+    int trainingPageHeight() const override;
     bool growTrainingPage(int by) override;
-    void setTrainingCurtain(bool open) override;
+    void setTrainingCurtain(CurtainStage stage, int pageHeight) override;
     void answerFocused() override { MemoFocused(); }
     void callTrainingWord(const std::u16string& fileName, int index) override;
     void showTrainingStatus(const QString& text) override { showFolderStatus(text); }
@@ -167,6 +168,10 @@ private:
     void placeOnFirstShow();
     void collectSettingsForClose();
     void setUnderStretch(bool stretch);
+    /// Which of the two areas takes a change of the window's height.
+    void setStretchLayout(bool stretch);
+    /// The input area, the one-line area and the option panels.
+    void setInputPanelsVisible(bool visible);
     void refreshFolderNames(bool keepCustomNames);
     void PageChanged(Page page);
     void layoutTypingPads();

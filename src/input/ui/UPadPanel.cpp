@@ -108,6 +108,9 @@ void TPadPanel::slide() {
 }
 
 void TPadPanel::shut() {
+    m_timer->stop(); // also while sliding
+    m_ipa->ClearCandidates();
+    m_memo->clear();
     setFixedHeight(1);
     hide();
     m_open = false;

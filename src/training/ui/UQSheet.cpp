@@ -219,9 +219,10 @@ void TQSheet::SetupSheet(bool japanese, SheetKind kind) {
     QFont hintFont = font();
     hintFont.setPointSize(9);
     m_padHints->setFont(hintFont);
-    const bool small = kind == SheetKind::Vocabulary || kind == SheetKind::Composition;
-    m_smallLabel->setVisible(small);
-    m_smallCheck->setVisible(small);
+    // Only a Fill_in_the_Blank sheet has no "Small" option; an unlisted type
+    // keeps it as designed.
+    m_smallLabel->setVisible(kind != SheetKind::Blank);
+    m_smallCheck->setVisible(kind != SheetKind::Blank);
 }
 
 QFont TQSheet::fitted(const std::u16string& family, const QString& sample, double factor, int limit,
@@ -257,8 +258,6 @@ void TQSheet::LayoutSheet() {
 }
 
 void TQSheet::placeUpper() {
-    if (m_kind == SheetKind::Unlisted && m_meaning->height() > 0 && m_meaning->y() > 0)
-        return; // an unlisted type keeps the layout it has
     const int p = m_upper->height();
     const int fieldWidth = std::max(m_upper->width() - kCaptionColumn - kButtonColumn, 40);
     const SheetFields f = SheetFieldLayout(m_kind, p);

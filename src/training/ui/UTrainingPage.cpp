@@ -379,6 +379,10 @@ void TTrainingPage::FillBookBox() {
 
 void TTrainingPage::ComboBox3Change(int index) {
     m_host.trainingBookChosen();
+    // While the curtain is open the page fills the window: the height to
+    // return to is the one it had before it opened.
+    if (!m_curtainOpen && !m_curtainTimer->isActive())
+        m_savedPageHeight = m_host.trainingPageHeight();
     if (index < 0 || index >= static_cast<int>(m_bookFiles.size()))
         return;
     if (m_curtainOpen) {
@@ -390,25 +394,33 @@ void TTrainingPage::ComboBox3Change(int index) {
         m_startButton->setFocus();
     } else {
         setDoorCaption(QStringLiteral("↑"));
+        m_host.setTrainingCurtain(CurtainStage::Opening, m_savedPageHeight);
         if (m_sheet)
             m_sheet->hide();
         m_startButton->setEnabled(false);
+        m_curtainClosing = false;
         m_curtainTimer->start();
     }
     m_touched = true;
 }
 
 void TTrainingPage::CurtainTimerTimer() {
-    // The page grows until it can grow no more, then takes the whole window.
+    if (m_curtainClosing) { // the page is back in its place: the layout follows
+        m_curtainTimer->stop();
+        m_curtainClosing = false;
+        m_host.setTrainingCurtain(CurtainStage::Closed, m_savedPageHeight);
+        return;
+    }
+    // The page grows until it fills the room, then takes the whole window.
     if (m_host.growTrainingPage(30))
         return;
     m_curtainTimer->stop();
-    m_host.setTrainingCurtain(true);
     CurtainOpened();
 }
 
 void TTrainingPage::CurtainOpened() {
     m_curtainOpen = true;
+    m_host.setTrainingCurtain(CurtainStage::Open, m_savedPageHeight);
     setDoorCaption(QStringLiteral("↓"));
     m_door->setGeometry(0, 0, m_area->width(), m_area->height());
     m_door->raise();
@@ -432,7 +444,6 @@ void TTrainingPage::LoadBook() {
 
 void TTrainingPage::PageLeft() {
     m_verdictTimer->stop();
-    m_curtainTimer->stop();
     if (!m_touched)
         return;
     showScore(0);
@@ -440,8 +451,12 @@ void TTrainingPage::PageLeft() {
     m_bookFiles.clear();
     if (m_sheet)
         m_sheet->hide();
-    m_host.setTrainingCurtain(false);
+    // The curtain closes: the page returns at once to the height it had, and
+    // on the next tick the window takes the layout its setting asks for.
+    m_host.setTrainingCurtain(CurtainStage::Closing, m_savedPageHeight);
     m_curtainOpen = false;
+    m_curtainClosing = true;
+    m_curtainTimer->start();
     m_doorTimer->stop();
     setDoorCaption(QStringLiteral("↓"));
     m_door->setGeometry(0, 0, m_area->width(), m_area->height());

@@ -92,7 +92,9 @@ private:
     std::vector<TrainingBookItem> m_bookFiles; // BookFiles
     bool m_japanese = true;
     bool m_curtainOpen = false;
-    bool m_touched = false; // TrainingTouched
+    bool m_curtainClosing = false; ///< the curtain timer's next tick ends the closing
+    int m_savedPageHeight = 256;   // SavedPageHeight
+    bool m_touched = false;        // TrainingTouched
     bool m_callPending = false;
     int m_callWord = -1;
     PictureChoice m_pictures;
