@@ -3,11 +3,17 @@ PREFIX     ?= /usr/local
 BUILD      ?= build
 TEST_BUILD ?= build-test
 BENCH_BUILD ?= build-bench
+FUZZ_BUILD ?= build-fuzz
+# `make fuzz` runs each target this long; `make test` only long enough to
+# notice a broken target.
+FUZZ_SECONDS ?= 60
+FUZZ_SMOKE_SECONDS ?= 3
+FUZZ_CXX ?= clang++-14
 JOBS       ?= $(shell nproc)
 
 CMAKE_COMMON := -G Ninja -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
 
-.PHONY: all bootstrap build run test bench install package clean format format-check tidy
+.PHONY: all bootstrap build run test bench fuzz install package clean format format-check tidy
 
 all: build
 
@@ -30,11 +36,20 @@ test: bootstrap format-check
 	cmake -S . -B $(TEST_BUILD) $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=Debug -DMIRAKU_SANITIZE=ON -DMIRAKU_TESTS=ON
 	cmake --build $(TEST_BUILD) -j $(JOBS)
 	cd $(TEST_BUILD) && ctest --output-on-failure -j $(JOBS)
+	@$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=$(FUZZ_SMOKE_SECONDS)
 
 bench: bootstrap
 	cmake -S . -B $(BENCH_BUILD) $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=Release -DMIRAKU_TESTS=OFF -DMIRAKU_BENCH=ON
 	cmake --build $(BENCH_BUILD) -j $(JOBS)
 	@for b in $(BENCH_BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b" || exit 1; done
+
+# libFuzzer targets (fuzz/) built with clang in their own folder, each run for
+# FUZZ_SECONDS from the seeds of fuzz/run.sh; what they learn stays in
+# $(FUZZ_BUILD)/corpus, crashes land in $(FUZZ_BUILD)/crashes.
+fuzz: bootstrap
+	CXX=$(FUZZ_CXX) cmake -S . -B $(FUZZ_BUILD) $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMIRAKU_FUZZ=ON -DMIRAKU_GUI=OFF -DMIRAKU_TESTS=OFF
+	cmake --build $(FUZZ_BUILD) --target fuzzers -j $(JOBS)
+	@bash fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
@@ -60,4 +75,4 @@ tidy:
 	@git ls-files 'src/*.cpp' | xargs clang-tidy -p $(TEST_BUILD) --quiet
 
 clean:
-	rm -rf $(BUILD) $(TEST_BUILD) $(BENCH_BUILD)
+	rm -rf $(BUILD) $(TEST_BUILD) $(BENCH_BUILD) $(FUZZ_BUILD)

@@ -55,6 +55,9 @@ inline constexpr Caption HelpMenu{u"ヘルプ(&H)", u"Help(&H)"};
 inline constexpr Caption Help{u"ヘルプ", u"Help"};
 inline constexpr Caption HelpMissing{u"ヘルプファイルが見つかりません:\r\n",
                                      u"The help document cannot be found:\r\n"};
+inline constexpr Caption LockFailed{
+    u"MirakuPad を起動できません。二重起動を防ぐロックを取得できませんでした。\r\n",
+    u"MirakuPad cannot start: the lock that keeps it to one copy cannot be taken.\r\n"};
 inline constexpr Caption VersionInfo{u"バージョン情報", u"Version Information"};
 
 // Names screen readers announce for controls that show no text of their own.

@@ -1,5 +1,6 @@
 #include "app/DataFolders.h"
 
+#include "lib/AtomicFile.h"
 #include "lib/TextFile.h"
 #include "lib/Utf.h"
 
@@ -80,6 +81,17 @@ void SetUpFolders(const DataFolders& folders, const WarnFn& warn) {
     for (const auto& entry : own) {
         if (!EnsureFolder(entry.folder))
             warn(std::u16string(entry.message));
+    }
+}
+
+void SweepStaleTemporaries(const DataFolders& folders) {
+    for (const fs::path* folder :
+         {&folders.system, &folders.table, &folders.documentRoot, &folders.userText})
+        RemoveStaleTemporariesIn(*folder);
+    for (int room = 0; room < kClassRoomCount; ++room) {
+        RemoveStaleTemporariesIn(folders.classRoom(room));
+        for (int kind = 0; kind < kFolderKindCount; ++kind)
+            RemoveStaleTemporariesIn(folders.wordBookFolder(room, kind));
     }
 }
 

@@ -54,6 +54,11 @@ using WarnFn = std::function<void(const std::u16string&)>;
 /// set-up goes on.
 void SetUpFolders(const DataFolders& folders, const WarnFn& warn);
 
+/// Removes the temporaries that crashed writes left in every folder the
+/// program writes to (not their sub-folders). Call it only while holding the
+/// single-instance lock.
+void SweepStaleTemporaries(const DataFolders& folders);
+
 /// "Leaf" + number + ".txt": the version's digits scaled to three places
 /// ("5.5" → Leaf550.txt), 999 when there are more than three digits.
 std::string VersionMarkerName(std::string_view version);

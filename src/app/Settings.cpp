@@ -75,8 +75,8 @@ const std::vector<SettingKey>& SettingKeys() {
 
 /// The key and value of a line that splits into exactly two items.
 bool SplitSettingLine(std::u16string_view line, std::u16string& key, std::u16string& value) {
-    std::vector<std::u16string> items = SplitCommaText(line);
-    if (items.size() != 2)
+    std::vector<std::u16string> items;
+    if (!SplitCommaText(line, items, 2) || items.size() != 2)
         return false;
     key = std::move(items[0]);
     value = std::move(items[1]);
@@ -112,7 +112,7 @@ struct ApplyValue {
         ref(settings) = parsed;
     }
     void operator()(FlagRef ref) const { ref(settings) = value == u"1"; }
-    void operator()(TextRef ref) const { ref(settings) = value; }
+    void operator()(TextRef ref) const { ref(settings) = CutText(value, kMaxSettingTextLength); }
 };
 
 struct FormatValue {
@@ -121,7 +121,16 @@ struct FormatValue {
         return AsciiToUtf16(std::to_string(ref(settings)));
     }
     std::u16string operator()(FlagRef ref) const { return ref(settings) ? u"1" : u"0"; }
-    std::u16string operator()(TextRef ref) const { return u"\"" + ref(settings) + u"\""; }
+    /// Quoted, with a quote inside doubled, so the value reads back whole.
+    std::u16string operator()(TextRef ref) const {
+        std::u16string quoted = u"\"";
+        for (const char16_t c : ref(settings)) {
+            quoted += c;
+            if (c == u'"')
+                quoted += c;
+        }
+        return quoted + u"\"";
+    }
 };
 
 } // namespace

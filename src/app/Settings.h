@@ -51,6 +51,10 @@ struct SettingsEnvironment {
     bool hasYuGothicMedium = false; ///< a font named exactly "游ゴシック Medium"
 };
 
+/// The longest text value kept from the settings file (names of fonts, class
+/// rooms and folders); longer ones are cut when read.
+inline constexpr size_t kMaxSettingTextLength = 256;
+
 /// The Start values of every setting.
 Settings DefaultSettings(const SettingsEnvironment& env);
 
@@ -60,7 +64,7 @@ std::u16string LookupSetting(const std::vector<std::u16string>& lines, std::u16s
 
 /// Applies the lines of a settings file to `settings`: empty or missing values
 /// keep the current value, integers that do not parse take their fallback,
-/// flags are true exactly for "1".
+/// flags are true exactly for "1", texts are cut at kMaxSettingTextLength.
 void ApplySettingsLines(const std::vector<std::u16string>& lines, Settings& settings);
 
 /// Reads the settings file if it exists (any encoding; see DecodeText).

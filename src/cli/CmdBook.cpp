@@ -1,4 +1,5 @@
-// `miraku book`: look into a word book as JSON Lines, or fill in its readings.
+// `miraku book`: look into a word book as JSON Lines, fill in its readings, or
+// search the word books of a folder.
 #include "cli/Commands.h"
 
 #include "engine/UViet.h"
@@ -8,6 +9,7 @@
 #include "wordbook/QuestionType.h"
 #include "wordbook/WordBook.h"
 #include "wordbook/WordExchange.h"
+#include "wordbook/WordSearch.h"
 
 #include <charconv>
 #include <cstdio>
@@ -33,8 +35,10 @@ constexpr std::string_view kHelp =
     "  or:  miraku book export FILE [--csv]\n"
     "  or:  miraku book import FILE.tsv|FILE.csv --title T [--type TYPE] [--group G]\n"
     "                         [--english] [--south] [--sv N] [--force] -o BOOK\n"
-    "Looks into a MirakuPad word book (.utx), fills in its readings, or moves its\n"
-    "words out to and in from TSV and CSV files.\n"
+    "  or:  miraku book search FOLDER [--field N] TEXT\n"
+    "Looks into a MirakuPad word book (.utx), fills in its readings, moves its\n"
+    "words out to and in from TSV and CSV files, or searches the word books of a\n"
+    "folder.\n"
     "\n"
     "  dump FILE       print the book as JSON Lines: first the header (title, group,\n"
     "                  question type), then one object per word (no, vietnamese,\n"
@@ -53,6 +57,12 @@ constexpr std::string_view kHelp =
     "                  IPA and Kana columns are empty or absent, the readings are\n"
     "                  filled from the reading engine. A malformed\n"
     "                  line is reported with its number and nothing is written\n"
+    "  search FOLDER TEXT\n"
+    "                  search every .utx book of FOLDER, in file-name order, for\n"
+    "                  TEXT in one field (case-sensitive; a stored quote is\n"
+    "                  \"#$22\"); print one JSON object per hit (file, title, no,\n"
+    "                  exact, vietnamese, ipa, kana, meaning, note), whole-field\n"
+    "                  hits first, the last found on top; nothing when none\n"
     "\n"
     "Options:\n"
     "  --trsmode N     dump: result memorisation mode, 0 none (marks read empty),\n"
@@ -70,6 +80,10 @@ constexpr std::string_view kHelp =
     "  --english       import: store the question type's English name\n"
     "  --force         import: replace BOOK when it exists\n"
     "  --south, --sv   import: the dialect of the filled readings, as for annotate\n"
+    "  --field N       search: 0 Vietnamese, 1 IPA, 2 kana, 3 meaning, 4 note\n"
+    "                  (default 3)\n"
+    "  --              search: what follows is FOLDER and TEXT, even when it\n"
+    "                  starts with \"--\"\n"
     "  -h, --help      print this help and exit\n";
 
 int Usage() {
@@ -77,6 +91,7 @@ int Usage() {
                  "       miraku book annotate FILE [--south] [--sv N]\n"
                  "       miraku book export FILE [--csv]\n"
                  "       miraku book import FILE --title T [options] -o BOOK\n"
+                 "       miraku book search FOLDER [--field N] TEXT\n"
                  "see miraku book --help\n";
     return kUsageError;
 }
@@ -90,13 +105,14 @@ std::optional<int> ParseInt(const std::string& text) {
     return value;
 }
 
-/// The command line after the subcommand: one file and the options.
+/// The command line after the subcommand: its operands and the options.
 struct BookArgs {
-    std::string file;
+    std::vector<std::string> operands;
     int trsMode = 1;
     bool english = false;
     bool south = false;
     int svIndex = 2;
+    int field = 3;
     bool csv = false;
     bool force = false;
     std::string output;
@@ -112,11 +128,22 @@ struct OptionSet {
     std::vector<std::pair<std::string, std::string BookArgs::*>> texts = {};
 };
 
-std::optional<BookArgs> ParseBookArgs(const Args& args, const OptionSet& options) {
+/// Parses the options and takes exactly `operandCount` operands; after "--"
+/// everything is an operand.
+std::optional<BookArgs> ParseBookArgs(const Args& args, const OptionSet& options,
+                                      size_t operandCount = 1) {
     BookArgs parsed;
-    bool haveFile = false;
+    bool optionsEnded = false;
     for (size_t i = 1; i < args.size(); ++i) {
         const std::string& arg = args[i];
+        if (!optionsEnded && arg == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        if (optionsEnded) {
+            parsed.operands.push_back(arg);
+            continue;
+        }
         bool known = false;
         for (const auto& [name, member] : options.flags) {
             if (arg == name) {
@@ -149,12 +176,11 @@ std::optional<BookArgs> ParseBookArgs(const Args& args, const OptionSet& options
         }
         if (known)
             continue;
-        if (haveFile || (arg.starts_with("--") && arg.size() > 2))
+        if (arg.starts_with("--") && arg.size() > 2)
             return std::nullopt;
-        parsed.file = arg;
-        haveFile = true;
+        parsed.operands.push_back(arg);
     }
-    if (!haveFile)
+    if (parsed.operands.size() != operandCount)
         return std::nullopt;
     return parsed;
 }
@@ -238,6 +264,10 @@ public:
         Key(key) += std::to_string(value);
         return *this;
     }
+    JsonLine& add(std::string_view key, bool value) {
+        Key(key) += value ? "true" : "false";
+        return *this;
+    }
     void end() { m_out += "}\n"; }
 
 private:
@@ -295,7 +325,7 @@ int Dump(const Args& args) {
         args, {{{"--english", &BookArgs::english}}, {{"--trsmode", &BookArgs::trsMode}}});
     if (!parsed)
         return Usage();
-    const std::optional<std::string> bytes = ReadBookBytes(parsed->file);
+    const std::optional<std::string> bytes = ReadBookBytes(parsed->operands[0]);
     if (!bytes)
         return kFailure;
     // The book goes out a line at a time as it is read: no decoded copy of
@@ -346,7 +376,7 @@ int Annotate(const Args& args) {
         ParseBookArgs(args, {{{"--south", &BookArgs::south}}, {{"--sv", &BookArgs::svIndex}}});
     if (!parsed)
         return Usage();
-    const std::filesystem::path file = parsed->file;
+    const std::filesystem::path file = parsed->operands[0];
     std::optional<std::string> bytes = ReadBookBytes(file);
     if (!bytes)
         return kFailure;
@@ -403,20 +433,50 @@ int Annotate(const Args& args) {
     return 0;
 }
 
+int Search(const Args& args) {
+    const std::optional<BookArgs> parsed =
+        ParseBookArgs(args, {{}, {{"--field", &BookArgs::field}}}, 2);
+    if (!parsed || parsed->field < 0 || parsed->field >= kSearchFieldCount)
+        return Usage();
+    const std::filesystem::path folder = parsed->operands[0];
+    std::error_code ec;
+    if (!std::filesystem::is_directory(folder, ec)) {
+        std::cerr << "miraku book: no such folder " << folder.string() << '\n';
+        return kFailure;
+    }
+    const std::u16string text = Utf8ToUtf16(parsed->operands[1]);
+    std::string out;
+    for (const SearchHit& hit : SearchWordBooks(folder, parsed->field, text)) {
+        JsonLine(out)
+            .add("file", hit.fileName)
+            .add("title", hit.title)
+            .add("no", hit.no)
+            .add("exact", hit.exact)
+            .add("vietnamese", hit.fields[0])
+            .add("ipa", hit.fields[1])
+            .add("kana", hit.fields[2])
+            .add("meaning", hit.fields[3])
+            .add("note", hit.fields[4])
+            .end();
+    }
+    std::cout << out << std::flush;
+    return std::cout ? 0 : kFailure;
+}
+
 int Export(const Args& args) {
     const std::optional<BookArgs> parsed = ParseBookArgs(args, {{{"--csv", &BookArgs::csv}}, {}});
     if (!parsed)
         return Usage();
-    const std::optional<WordBookContent> book = ReadBook(parsed->file, kKeepMarks);
+    const std::optional<WordBookContent> book = ReadBook(parsed->operands[0], kKeepMarks);
     if (!book)
         return kFailure;
     if (!book->hasHeader) {
-        std::cerr << "miraku book: " << parsed->file
+        std::cerr << "miraku book: " << parsed->operands[0]
                   << " is not a word book (fewer than 3 lines)\n";
         return kFailure;
     }
     if (book->skippedLines > 0)
-        std::cerr << "miraku book: " << parsed->file << " has " << book->skippedLines
+        std::cerr << "miraku book: " << parsed->operands[0] << " has " << book->skippedLines
                   << " line(s) that are not words; they are left out\n";
     std::cout << ExportWords(book->words, parsed->csv ? ExchangeFormat::Csv : ExchangeFormat::Tsv)
               << std::flush;
@@ -460,14 +520,14 @@ int Import(const Args& args) {
                   << " exists; not replaced (--force replaces it)\n";
         return kFailure;
     }
-    const std::optional<std::string> bytes = ReadFileBytes(parsed->file);
+    const std::optional<std::string> bytes = ReadFileBytes(parsed->operands[0]);
     if (!bytes) {
-        std::cerr << "miraku book: cannot read " << parsed->file << '\n';
+        std::cerr << "miraku book: cannot read " << parsed->operands[0] << '\n';
         return kFailure;
     }
-    ImportedWords imported = ImportWords(*bytes, ExchangeFormatOf(parsed->file));
+    ImportedWords imported = ImportWords(*bytes, ExchangeFormatOf(parsed->operands[0]));
     if (!imported) {
-        std::cerr << "miraku book: " << parsed->file << ", " << imported.error << '\n';
+        std::cerr << "miraku book: " << parsed->operands[0] << ", " << imported.error << '\n';
         return kFailure;
     }
     const viet::ReadingOptions options{parsed->south ? viet::Dialect::South : viet::Dialect::North,
@@ -509,6 +569,8 @@ int RunBook(const Args& args) {
         return Export(args);
     if (args[0] == "import")
         return Import(args);
+    if (args[0] == "search")
+        return Search(args);
     return Usage();
 }
 

@@ -4,6 +4,7 @@
 #include "lib/TextFile.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace miraku {
 namespace {
@@ -69,6 +70,7 @@ std::u16string_view BadCodeItem(const std::vector<std::u16string>& items) {
 /// once each, in order of first appearance.
 std::optional<std::u16string> CollectSymbols(std::u16string_view text, std::u16string& error) {
     std::u16string symbols;
+    std::vector<bool> seen(0x10000, false);
     for (const std::u16string& line : SplitLines(text)) {
         const std::vector<std::u16string> items = SplitCommaText(line);
         if (items.size() < kMinCandidateItems)
@@ -79,8 +81,10 @@ std::optional<std::u16string> CollectSymbols(std::u16string_view text, std::u16s
             return std::nullopt;
         }
         for (const char16_t c : *chars) {
-            if (c != 0 && symbols.find(c) == std::u16string::npos)
+            if (c != 0 && !seen[c]) {
+                seen[c] = true;
                 symbols += c;
+            }
         }
     }
     return symbols;
@@ -148,9 +152,10 @@ std::optional<char16_t> DataFileCode(std::u16string_view codeItem) {
 CandidateFileContent ParseCandidateText(std::u16string_view text) {
     CandidateFileContent content;
     content.found = true;
+    std::unordered_map<char16_t, size_t> lineOfTrigger;
+    std::vector<std::u16string> items;
     for (const std::u16string& line : SplitLines(text)) {
-        const std::vector<std::u16string> items = SplitCommaText(line);
-        if (items.size() < kMinCandidateItems || items.size() > kMaxCandidateItems ||
+        if (!SplitCommaText(line, items, kMaxCandidateItems) || items.size() < kMinCandidateItems ||
             items[0].empty())
             continue;
         std::optional<std::u16string> chars = CandidateChars(items);
@@ -159,12 +164,11 @@ CandidateFileContent ParseCandidateText(std::u16string_view text) {
             break;
         }
         const char16_t trigger = items[0].front();
-        auto known = std::find_if(content.lines.begin(), content.lines.end(),
-                                  [&](const CandidateLine& l) { return l.trigger == trigger; });
-        if (known != content.lines.end())
-            known->candidates = std::move(*chars);
-        else
+        const auto [known, added] = lineOfTrigger.try_emplace(trigger, content.lines.size());
+        if (added)
             content.lines.push_back({trigger, std::move(*chars)});
+        else
+            content.lines[known->second].candidates = std::move(*chars);
     }
     return content;
 }
@@ -179,8 +183,8 @@ DataFileContent ParseDataText(std::u16string_view text) {
     content.found = true;
     for (const std::u16string& line : SplitLines(text)) {
         ++content.lineCount;
-        std::vector<std::u16string> items = SplitCommaText(line);
-        if (items.size() != kDataItems)
+        std::vector<std::u16string> items;
+        if (!SplitCommaText(line, items, kDataItems) || items.size() != kDataItems)
             continue;
         DataFileLine row{content.lineCount, {}};
         std::move(items.begin(), items.end(), row.items.begin());
@@ -206,26 +210,26 @@ PhoneticLoad LoadPhoneticData(const std::filesystem::path& tableFolder) {
     if (!data.found)
         return load;
 
-    // Codes are read as the scan reaches them, so a bad code below every
-    // match never stops the load.
-    std::vector<std::optional<char16_t>> codes;
-    codes.reserve(data.lines.size());
-    for (const DataFileLine& line : data.lines)
-        codes.push_back(DataFileCode(line.items[0]));
-
+    // Each symbol takes the first line with its code. Codes count as read
+    // from the top down to that line, so a bad code below every match never
+    // stops the load, while a symbol that must look past a bad code does.
+    size_t firstBad = data.lines.size();
+    std::unordered_map<char16_t, size_t> firstLineOf;
+    for (size_t i = 0; i < data.lines.size() && firstBad == data.lines.size(); ++i) {
+        if (const std::optional<char16_t> code = DataFileCode(data.lines[i].items[0]))
+            firstLineOf.try_emplace(*code, i);
+        else
+            firstBad = i;
+    }
     load.table.resize(symbols->size());
     size_t filled = 0;
     for (const char16_t symbol : *symbols) {
-        for (size_t i = 0; i < data.lines.size(); ++i) {
-            if (!codes[i]) {
-                load.error = ConversionErrorText(CodePart(data.lines[i].items[0]));
-                load.table.clear();
-                return load;
-            }
-            if (*codes[i] == symbol) {
-                load.table[filled++] = RecordOf(symbol, data.lines[i]);
-                break;
-            }
+        if (const auto found = firstLineOf.find(symbol); found != firstLineOf.end()) {
+            load.table[filled++] = RecordOf(symbol, data.lines[found->second]);
+        } else if (firstBad < data.lines.size()) {
+            load.error = ConversionErrorText(CodePart(data.lines[firstBad].items[0]));
+            load.table.clear();
+            return load;
         }
     }
     return load;

@@ -20,6 +20,10 @@ std::vector<std::u16string> SplitCommaText(std::u16string_view line) {
 }
 
 void SplitCommaText(std::u16string_view line, std::vector<std::u16string>& items) {
+    SplitCommaText(line, items, static_cast<size_t>(-1));
+}
+
+bool SplitCommaText(std::u16string_view line, std::vector<std::u16string>& items, size_t maxItems) {
     items.clear();
     const size_t n = line.size();
     size_t p = 0;
@@ -29,6 +33,8 @@ void SplitCommaText(std::u16string_view line, std::vector<std::u16string>& items
     };
     skipBlanks();
     while (p < n) {
+        if (items.size() == maxItems)
+            return false;
         std::u16string item;
         if (line[p] == u'"') {
             // Copy the runs between quotes whole; a doubled quote stands for one.
@@ -52,12 +58,16 @@ void SplitCommaText(std::u16string_view line, std::vector<std::u16string>& items
         items.push_back(std::move(item));
         skipBlanks();
         if (p < n && line[p] == u',') {
-            if (p + 1 == n)
+            if (p + 1 == n) {
+                if (items.size() == maxItems)
+                    return false;
                 items.emplace_back();
+            }
             ++p;
             skipBlanks();
         }
     }
+    return true;
 }
 
 } // namespace miraku

@@ -18,4 +18,9 @@ std::vector<std::u16string> SplitCommaText(std::u16string_view line);
 /// does not allocate a new vector for each.
 void SplitCommaText(std::u16string_view line, std::vector<std::u16string>& items);
 
+/// The same split, stopped after `maxItems` items: a reader that wants a few
+/// items does not build millions of empty ones for a line of commas. False
+/// when the line holds more than `maxItems` items.
+bool SplitCommaText(std::u16string_view line, std::vector<std::u16string>& items, size_t maxItems);
+
 } // namespace miraku

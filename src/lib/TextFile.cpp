@@ -3,12 +3,8 @@
 #include "lib/Utf.h"
 
 #include <cerrno>
-#include <cstring>
-#include <fcntl.h>
 #include <fstream>
 #include <iconv.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace miraku {
 
@@ -114,49 +110,6 @@ std::vector<std::u16string_view> SplitLineViews(std::u16string_view text) {
 std::vector<std::u16string> SplitLines(std::u16string_view text) {
     const std::vector<std::u16string_view> views = SplitLineViews(text);
     return {views.begin(), views.end()};
-}
-
-namespace {
-
-WriteResult Failure(const std::string& what, const std::filesystem::path& path, int err) {
-    return {false, what + " " + path.string() + ": " + std::strerror(err), err};
-}
-
-bool WriteAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        bytes.remove_prefix(static_cast<size_t>(n));
-    }
-    return true;
-}
-
-} // namespace
-
-WriteResult WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes) {
-    std::string tmpl = path.string() + ".tmp-XXXXXX";
-    const int fd = ::mkstemp(tmpl.data());
-    if (fd < 0)
-        return Failure("cannot create a temporary file beside", path, errno);
-    const std::filesystem::path tmp = tmpl;
-    if (!WriteAll(fd, bytes) || ::fsync(fd) != 0) {
-        const int err = errno;
-        ::close(fd);
-        ::unlink(tmp.c_str());
-        return Failure("cannot write", path, err);
-    }
-    // Keep the permissions of the file being replaced (mkstemp makes it 0600).
-    struct stat st {};
-    ::fchmod(fd, ::stat(path.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0644);
-    if (::close(fd) != 0 || ::rename(tmp.c_str(), path.c_str()) != 0) {
-        const int err = errno;
-        ::unlink(tmp.c_str());
-        return Failure("cannot replace", path, err);
-    }
-    return {};
 }
 
 } // namespace miraku

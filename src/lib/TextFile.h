@@ -44,7 +44,11 @@ struct WriteResult {
 
 /// Writes `bytes` to `path` atomically: a temporary file in the same folder is
 /// written, flushed to disk and renamed over the target. On any failure the
-/// old file is left exactly as it was.
+/// old file is left exactly as it was. A file without write permission for the
+/// user is not replaced (EACCES); a symbolic link is followed and its target
+/// replaced beside itself; a replaced file keeps its mode, a new one gets
+/// 0666 & ~umask. Temporaries that crashed writers left beside the file are
+/// removed first (see AtomicFile.h).
 WriteResult WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes);
 
 } // namespace miraku

@@ -115,4 +115,14 @@ std::u16string AsciiToUtf16(std::string_view ascii) {
     return std::u16string(ascii.begin(), ascii.end());
 }
 
+std::u16string_view CutText(std::u16string_view text, size_t maxUnits) {
+    if (text.size() <= maxUnits)
+        return text;
+    size_t end = maxUnits;
+    if (end > 0 && text[end - 1] >= 0xD800 && text[end - 1] <= 0xDBFF && text[end] >= 0xDC00 &&
+        text[end] <= 0xDFFF)
+        --end;
+    return text.substr(0, end);
+}
+
 } // namespace miraku

@@ -14,4 +14,9 @@ bool IsValidUtf8(std::string_view bytes);
 /// Plain ASCII text as UTF-16 (for literals and numbers).
 std::u16string AsciiToUtf16(std::string_view ascii);
 
+/// The first `maxUnits` code units of `text`, without splitting a surrogate
+/// pair: names read from files are cut so that a damaged file cannot make a
+/// caption the window takes ages to lay out.
+std::u16string_view CutText(std::u16string_view text, size_t maxUnits);
+
 } // namespace miraku

@@ -3,9 +3,6 @@
 namespace miraku {
 
 struct TrainingOptions {
-    int SClassRoom = 0;
-    int SFIndex = 1;
-    int SColumn = 3;
     bool QSmallFlg = false;
 
     bool operator==(const TrainingOptions&) const = default;

@@ -40,8 +40,7 @@ void DecodeQuotesInPlace(std::u16string& text) {
 /// false when the line does not split into 6 or 7 fields.
 bool TakeWordLine(std::u16string_view line, int trsMode, std::vector<std::u16string>& fields,
                   WordEntry& word) {
-    SplitCommaText(line, fields);
-    if (fields.size() != 6 && fields.size() != 7)
+    if (!SplitCommaText(line, fields, 7) || fields.size() < 6)
         return false;
     const std::array<std::u16string*, 6> targets = {&word.Vietnamese, &word.IPA,  &word.Kana,
                                                     &word.Japanese,   &word.Note, &word.Sub};

@@ -118,6 +118,44 @@ inline constexpr Caption DelNumber{u"■No : ", u"■No: "};
 inline constexpr Caption DelItem{u"■アイテム：", u"■Items: "};
 inline constexpr Caption DelButton{u"削除", u"Delete"};
 
+// The word search dialog.
+inline constexpr Caption SearchFrmTitle{u"単語帳検索", u"Search Word"};
+/// The field box; the fourth entry is the meaning language's name.
+inline constexpr Caption SearchFields[5] = {{u"ベトナム語", u"Vietnamese"},
+                                            {u"発音記号", u"Phonetic Symbol"},
+                                            {u"発音カナ", u"Kana"},
+                                            {u"日本語", u"English"},
+                                            {u"備考", u"Note"}};
+inline constexpr Caption SearchButton{u"検索", u"Search"};
+inline constexpr Caption SearchResultsPage{u"検索結果", u"Search Results"};
+/// Result-list columns; column 5 is the meaning language's name.
+inline constexpr Caption SearchColumns[7] = {{u"ベトナム語", u"Vietnamese"},
+                                             {u"発音記号", u"IPA"},
+                                             {u"カナ", u"Kana"},
+                                             {u"単語帳", u"Word Book"},
+                                             {u"No", u"No"},
+                                             {u"日本語", u"English"},
+                                             {u"備考", u"Note"}};
+/// The single row of a search without hits, under both interface languages.
+inline constexpr std::u16string_view SearchNoHit = u"- なし -";
+inline constexpr Caption InputThisWord{u"この単語を入力", u"Input This Word"};
+inline constexpr Caption ModifyThisWord{u"この単語を編集", u"Modfy This Word"};
+inline constexpr Caption SearchClose{u"閉じる", u"Close"};
+
+// The word-book copy tool.
+inline constexpr Caption WBCopyFrmTitle{u"単語帳コピーツール", u"Word Book Copy Tool"};
+inline constexpr Caption WBCopyGuide{
+    u"単語帳をコピーするにはFromフォルダとToフォルダを定め、コピーボタンを押して下さい。",
+    u"To Copy Word Books, Choose From Folder and To Folder, and Push Copy button."};
+inline constexpr Caption WBCopyButton{u"コピー\r\n→", u"COPY\r\n→"};
+/// Column and path-line headings, the same under both interface languages.
+inline constexpr std::u16string_view WBCopyFrom = u"From:";
+inline constexpr std::u16string_view WBCopyTo = u"To:";
+inline constexpr Caption WBCopyNote{u"※コピーは上書きコピーです。", u"•Copy is Overwrite Copy."};
+inline constexpr Caption WBCopyClose{u"閉じる", u"close"};
+inline constexpr Caption WBCopyFailed{u"次のファイルはコピーできませんでした:",
+                                      u"These files could not be copied:"};
+
 } // namespace miraku::caption
 
 namespace miraku {

@@ -15,6 +15,10 @@ struct WordBookOptions {
     bool EiwaFlg = true;
     bool WBMenuSFlg = true;
     bool SmallFontFlg = false;
+    // The word search's last choices: class room, folder kind, field.
+    int SClassRoom = 0;
+    int SFIndex = 1;
+    int SColumn = 3;
 
     bool operator==(const WordBookOptions&) const = default;
 };

@@ -1,5 +1,7 @@
 #include "wordbook/WordList.h"
 
+#include "wordbook/FolderFiles.h"
+
 #include "lib/Utf.h"
 #include "wordbook/WordBookCaptions.h"
 
@@ -333,18 +335,14 @@ void SortWords(std::vector<WordEntry>& words, WordField field, int direction) {
 
 std::vector<BookRow> ListWordBooks(const std::filesystem::path& folder) {
     std::vector<BookRow> rows;
-    std::error_code ec;
-    std::filesystem::directory_iterator it(folder, ec), end;
-    for (; !ec && it != end; it.increment(ec)) {
-        const std::filesystem::path& path = it->path();
-        if (path.extension() != ".utx" || !it->is_regular_file(ec))
-            continue;
-        const auto summary = ReadWordBookSummary(path);
+    // In file-name order, so that books of one group always list alike.
+    for (const FolderFile& file : ListFolderFiles(folder, u".utx")) {
+        const auto summary = ReadWordBookSummary(file.path);
         if (!summary)
             continue;
         const QuestionType type = QuestionTypeFromName(summary->header.QuestionTypeName);
-        rows.push_back({summary->header.Title, Utf8ToUtf16(path.filename().string()),
-                        summary->header.Group, summary->wordCount, QuestionTypeCode(type)});
+        rows.push_back({summary->header.Title, file.name, summary->header.Group, summary->wordCount,
+                        QuestionTypeCode(type)});
     }
     return rows;
 }

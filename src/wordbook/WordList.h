@@ -87,7 +87,7 @@ struct BookRow {
     int count = 0;
     std::u16string_view code; ///< "VB", "FB" or "CO"
 };
-/// Every "*.utx" file of `folder` with at least three lines, in listing order.
+/// Every "*.utx" file of `folder` with at least three lines, in file-name order.
 std::vector<BookRow> ListWordBooks(const std::filesystem::path& folder);
 /// Sorts the rows by group, ordinally; descending when `descending`.
 void SortBookRows(std::vector<BookRow>& rows, bool descending);

@@ -152,3 +152,48 @@ TEST(CliBookAnnotate, RefusesWhatIsNotAWordBook) {
     EXPECT_EQ(ReadBytes(dir / "odd.utx"), ReadBytes(Fixture("seventh_field.utx")));
     EXPECT_EQ(RunBook("annotate --sv " + Quoted(dir / "short.utx")).status, 2);
 }
+
+TEST(CliBookSearch, PrintsOneLinePerHitInListOrder) {
+    const std::string folder = Quoted(Fixture("search"));
+    const CliRun run = RunBook("search " + folder + " hello");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, ReadBytes(Fixture("search_hello.jsonl")));
+    EXPECT_EQ(RunBook("search --field 3 " + folder + " hello").out, run.out);
+    EXPECT_EQ(RunBook("search " + folder + " --field=3 -- hello").out, run.out);
+
+    const CliRun viet = RunBook("search " + folder + " --field 0 'cảm ơn'");
+    EXPECT_EQ(viet.out, "{\"file\":\"a_greetings.utx\",\"title\":\"Greetings\",\"no\":6,"
+                        "\"exact\":true,\"vietnamese\":\"cảm ơn\",\"ipa\":\"\",\"kana\":\"\","
+                        "\"meaning\":\"say \\\"hello\\\"\",\"note\":\"quoted\"}\n");
+    // A text starting with dashes after "--"; no hit and an empty text print nothing.
+    EXPECT_EQ(RunBook("search " + folder + " -- --hello").out, "");
+    EXPECT_EQ(RunBook("search " + folder + " goodbye").out, "");
+    const CliRun empty = RunBook("search " + folder + " ''");
+    EXPECT_EQ(empty.status, 0);
+    EXPECT_EQ(empty.out, "");
+}
+
+TEST(CliBookSearch, Errors) {
+    const std::string folder = Quoted(Fixture("search"));
+    EXPECT_EQ(RunBook("search " + Quoted(Fixture("search") / "missing") + " hello").status, 1);
+    EXPECT_EQ(RunBook("search " + Quoted(Fixture("canonical.utx")) + " hello").status, 1);
+    EXPECT_EQ(RunBook("search " + folder).status, 2);
+    EXPECT_EQ(RunBook("search " + folder + " a b").status, 2);
+    EXPECT_EQ(RunBook("search --field 5 " + folder + " hello").status, 2);
+    EXPECT_EQ(RunBook("search --field -1 " + folder + " hello").status, 2);
+    EXPECT_EQ(RunBook("search --trsmode 1 " + folder + " hello").status, 2);
+}
+
+TEST(CliBookAnnotate, LeavesABookTheUserProtectedAsItIs) {
+    using namespace miraku;
+    test::TempDir dir;
+    const fs::path book = dir / "b.utx";
+    ASSERT_TRUE(WriteWordBookFile(book, {u"T", u"G", u"単語理解"},
+                                  {{1, u"xin chào", u"", u"", u"hello", u"", u""}}, 1));
+    const std::string before = ReadBytes(book);
+    fs::permissions(book, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    EXPECT_EQ(RunBook("annotate " + Quoted(book)).status, 1);
+    EXPECT_EQ(ReadBytes(book), before);
+    EXPECT_EQ(fs::status(book).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+}

@@ -29,6 +29,29 @@ TEST(CommaText, SplitsLikeTheFilesExpect) {
         EXPECT_EQ(SplitCommaText(c.line), c.items) << Utf16ToUtf8(c.line);
 }
 
+TEST(CommaText, ALimitedSplitStopsAtTheLimit) {
+    struct Case {
+        std::u16string line;
+        size_t max;
+        bool whole;
+        size_t kept;
+    } cases[] = {
+        {u"a,b,c", 3, true, 3},
+        {u"a,b,c", 2, false, 2},
+        {u"a,b,", 3, true, 3},
+        {u"a,b,", 2, false, 2},
+        {std::u16string(1'000'000, u','), 7, false, 7},
+        {u"", 0, true, 0},
+        {u"a", 0, false, 0},
+    };
+    std::vector<std::u16string> items;
+    for (const Case& c : cases) {
+        EXPECT_EQ(SplitCommaText(c.line, items, c.max), c.whole)
+            << Utf16ToUtf8(c.line.substr(0, 9));
+        EXPECT_EQ(items.size(), c.kept) << Utf16ToUtf8(c.line.substr(0, 9));
+    }
+}
+
 TEST(TextFile, DecodesByMarkThenUtf8ThenCp932) {
     EXPECT_EQ(DecodeText("\xEF\xBB\xBFk\xC3\xA9"), u"ké");
     EXPECT_EQ(DecodeText(std::string("\xFF\xFEk\0\xE9\0", 6)), u"ké");

@@ -62,7 +62,7 @@ TEST(Settings, RoundTripsEveryValue) {
     s.SmallFontFlg = true, s.ProVisibleFlg = false, s.NambuFlg = true;
     s.UsrMainFont = u"Noto Sans", s.UsrIPAFont = u"Charis SIL", s.UsrJpFont = u"游ゴシック Medium";
     s.UsrEngFont = u"DejaVu Sans";
-    s.CRName = {u"Lớp A", u"b", u"c", u"d", u"e", u"クラス　６"};
+    s.CRName = {u"Lớp A", u"\"b\"", u"c\"\"", u"d", u"e", u"クラス　６"}; // quotes read back too
     s.bookAname = u"Hội thoại", s.bookGname = u"G", s.bookSname = u"S";
     EXPECT_EQ(Read(FormatSettings(s)), s);
 }
@@ -128,6 +128,19 @@ TEST(Settings, GarbageGivesStartValues) {
     Settings missing = Start();
     ReadSettings("/nonexistent/MirakuPad.rng", missing);
     EXPECT_EQ(missing, Start());
+}
+
+TEST(Settings, LongNamesAreCutWhenRead) {
+    const std::string huge(3'000'000, 'n');
+    const Settings s = Read("CRName0,\"" + huge + "\"\r\nUsrMainFont," + huge + "\r\nbookAname,\"" +
+                            std::string(kMaxSettingTextLength - 1, 'a') + "\xF0\x9F\x98\x80\"\r\n");
+    EXPECT_EQ(s.CRName[0], std::u16string(kMaxSettingTextLength, u'n'));
+    EXPECT_EQ(s.UsrMainFont, std::u16string(kMaxSettingTextLength, u'n'));
+    // A surrogate pair is not split: the emoji that does not fit goes whole.
+    EXPECT_EQ(s.bookAname, std::u16string(kMaxSettingTextLength - 1, u'a'));
+    EXPECT_EQ(CutText(u"ab\U0001F600", 4), u"ab\U0001F600");
+    EXPECT_EQ(CutText(u"ab\U0001F600", 3), u"ab");
+    EXPECT_EQ(CutText(u"ab", 0), u"");
 }
 
 TEST(Settings, LookupSettingTakesTheFirstTwoItemLine) {

@@ -306,3 +306,15 @@ TEST(WordFormTest, LabelsLayoutAndFonts) {
     EXPECT_EQ(InitialInsertPosition(5, std::nullopt), 1);
     EXPECT_EQ(InitialInsertPosition(5, 4), 4);
 }
+
+TEST(WordListTest, BooksOfOneGroupListInFileNameOrder) {
+    TempDir dir;
+    for (const char* name : {"b.utx", "C.utx", "a.utx", "B.utx"})
+        WriteBytes(dir / name, Book(u"T\r\nG\r\nVB\r\n"));
+    std::vector<BookRow> rows = ListWordBooks(dir.path());
+    SortBookRows(rows, true);
+    std::vector<std::u16string> names;
+    for (const BookRow& row : rows)
+        names.push_back(row.fileName);
+    EXPECT_EQ(names, (std::vector<std::u16string>{u"a.utx", u"B.utx", u"b.utx", u"C.utx"}));
+}

@@ -161,6 +161,19 @@ private slots:
         QCOMPARE(frm->windowTitle(), QStringLiteral("ミラクの手帳"));
     }
 
+    void aHugeClassRoomNameIsCutAndDoesNotStayInTheFile() {
+        const std::string huge(3'000'000, 'C');
+        test::WriteBytes(m_folders.settingsFile(), "CRName0,\"" + huge + "\"\r\n");
+        auto frm = start();
+        QVERIFY(frm->isVisible());
+        const QString cut(static_cast<qsizetype>(kMaxSettingTextLength), u'C');
+        QCOMPARE(Find<QRadioButton>(frm.get(), "ClassRadio0")->text(), cut);
+        QVERIFY(Find<TCollapsePanel>(frm.get(), "ClassPanel")->title().endsWith(cut));
+        frm->close();
+        QVERIFY(settingsText().find("CRName0,\"" + cut.toStdString() + "\"\r\n") !=
+                std::string::npos);
+    }
+
     void f2ClearsBothAreasAndFocusesTheInput() {
         auto frm = start();
         auto* memo = Find<QPlainTextEdit>(frm.get(), "Memo1");

@@ -442,6 +442,15 @@ void WordBookPageTest::failedSaveKeepsFileAndList() {
     // The cause in the interface language, the system's text as a detail line.
     QVERIFY(m_fake.dialogs.shown.back().text.find(
                 u"\r\nファイルが大きすぎます。\r\n(cannot write ") != std::u16string::npos);
+
+    // A book the user protected is not replaced either, and the message says why.
+    std::filesystem::permissions(folder() / "f.utx", std::filesystem::perms::owner_read);
+    registerWord(QStringLiteral("hai"), QStringLiteral("two"));
+    QCOMPARE(fileBytes("f.utx"), original);
+    QCOMPARE(wordList()->model()->rowCount(), 1);
+    QVERIFY(m_fake.dialogs.shown.back().text.find(u"\r\nファイルまたはフォルダへの書き込み権限があ"
+                                                  u"りません。\r\n(the file is read-only: ") !=
+            std::u16string::npos);
 }
 
 void WordBookPageTest::sortNeedsConfirmationAndSkipsTheNoColumn() {

@@ -21,6 +21,8 @@
 #include "transfer/ui/TextFileCommands.h"
 #include "transfer/ui/TransferController.h"
 #include "transfer/ui/UTransferBar.h"
+#include "wordbook/ui/USearchFrm.h"
+#include "wordbook/ui/UWBCopyFrm.h"
 
 #include <algorithm>
 
@@ -157,7 +159,8 @@ void TMainFrm::createActions() {
     // Run by other commands only; no menu or button shows them.
     m_wbActions.openWB = makeAction("OpenWB", nullptr, {});
     m_wbActions.initWB = makeAction("InitWB", nullptr, {});
-    m_sachWord = makeAction("SachWord", &caption::SachWord, K(Qt::Key_F6));
+    m_sachWord =
+        makeAction("SachWord", &caption::SachWord, K(Qt::Key_F6), &TMainFrm::SachWordExecute);
     m_getPhon = makeAction("GetPhon", nullptr, K(Qt::Key_F7), &TMainFrm::GetPhonExecute);
     m_resCall = makeAction("ResCall", nullptr, K(Qt::Key_F8), [this] {
         if (currentPage() == Page::Training)
@@ -248,13 +251,14 @@ void TMainFrm::buildMenus() {
 
     m_transferBar->fillModeMenu(menu("TransMode1", caption::TransferMenu));
 
-    item(menu("Options1", caption::OptionsMenu), "Settei1", caption::Settings);
+    item(menu("Options1", caption::OptionsMenu), "Settei1", caption::Settings,
+         [this] { SetteiExecute(); });
 
     QMenu* tools = menu("Tools1", caption::ToolsMenu);
     item(tools, "CodeChecker16", caption::CodeChecker16, [this] { ShowCodes(CodeBase::Hex); });
     item(tools, "CodeChecker10", caption::CodeChecker10, [this] { ShowCodes(CodeBase::Decimal); });
     tools->addSeparator();
-    item(tools, "WBCopyTool", caption::WBCopyTool);
+    item(tools, "WBCopyTool", caption::WBCopyTool, [this] { WBCopyToolExecute(); });
     tools->addSeparator();
     item(tools, "TableTool", caption::TableTool, [this] { TableToolExecute(); });
 
@@ -498,7 +502,9 @@ void TMainFrm::refreshFolderNames(bool keepCustomNames) {
         // the language, so a restart in English shows no Japanese defaults.
         const Caption& defaults = caption::FolderNames[kind];
         const std::u16string& name = *names[kind];
-        if (!keepCustomNames || name.empty() || name == defaults.ja || name == defaults.en)
+        if (!m_settings.FolderCustom) // the user chose the folders' own names
+            *names[kind] = AsciiToUtf16(kWordBookFolderNames[kind]);
+        else if (!keepCustomNames || name.empty() || name == defaults.ja || name == defaults.en)
             *names[kind] = std::u16string(defaults.get(jp));
     }
     m_wordBookPage->setFolderNames({*names[0], *names[1], *names[2]});
@@ -851,6 +857,31 @@ void TMainFrm::NumSwitchExecute() {
     MemoFocused();
 }
 
+void TMainFrm::SachWordExecute() {
+    SearchFrmHooks hooks;
+    hooks.closePadPanel = [this] {
+        if (padPanelOpen())
+            PadButtonClick();
+    };
+    hooks.showWordBookPage = [this] { m_pages->setCurrentIndex(static_cast<int>(Page::WordBook)); };
+    hooks.selectClassRoom = [this](int classRoom) {
+        m_settings.ClassRoom = classRoom;
+        m_optionColumn->applySettings(); // its class-room radio and heading
+        ApplyClassRoom();
+    };
+    TSearchFrm dialog(*m_wordBookPage, std::move(hooks), this);
+    dialog.exec();
+}
+
+void TMainFrm::WBCopyToolExecute() {
+    // Both sides start in the listed word-book folder, where copied books show.
+    const std::filesystem::path& listed = currentBookFolder();
+    TWBCopyFrm dialog(m_folders.previousRoot / "bookA",
+                      listed.empty() ? m_folders.documentRoot : listed, japanese(), m_platform,
+                      this);
+    dialog.exec();
+}
+
 void TMainFrm::HelpExecute() {
     std::error_code ec;
     if (m_platform.shell && std::filesystem::exists(m_folders.helpDocument(), ec) &&
@@ -869,6 +900,11 @@ void TMainFrm::HelpExecute() {
 
 void TMainFrm::VersionExecute() {
     TVerFrm dialog(japanese(), this);
+    dialog.exec();
+}
+
+void TMainFrm::SetteiExecute() {
+    TSetteiFrm dialog(*this, this);
     dialog.exec();
 }
 
@@ -916,6 +952,57 @@ void TMainFrm::updateEditItems() {
     const bool selection = m_input->textCursor().hasSelection();
     m_editCut->setEnabled(selection);
     m_editCopy->setEnabled(selection);
+}
+
+// ---------------------------------------------------------------- settings dialog
+
+void TMainFrm::applyFonts(const FontOptions& fonts) {
+    static_cast<FontOptions&>(m_settings) = fonts;
+    refreshPronunciationFont();
+    refreshInputFont();
+    m_padPanel->ipaPad()->ApplyIpaFont();
+    m_wordBookPage->ResetFontCache(); // also repaints the open book's words
+}
+
+void TMainFrm::changeLanguage(bool jp) {
+    if (jp != m_settings.JpLocalFlg) {
+        m_settings.JpLocalFlg = jp;
+        applyLanguage(m_settings.FolderCustom);
+        for (THelpFrm* help : findChildren<THelpFrm*>())
+            help->setWindowTitle(Q(caption::Help, jp));
+    }
+    for (int i = 0; i < kClassRoomCount; ++i)
+        m_settings.CRName[static_cast<size_t>(i)] = DefaultClassRoomName(jp, i);
+    m_optionColumn->refreshClassRadios();
+    m_optionColumn->refreshClassHeading();
+    m_wordBookPage->applyLanguage(); // the word list's direction headings
+    m_wordBookPage->ShowFolderStatus();
+    m_sizeStatus->setText(Q(SizeStatusText(jp, width(), height())));
+    if (m_wordBookPage->book().isOpen())
+        m_wordBookPage->ReloadWB();
+}
+
+void TMainFrm::applyClassRoomNames(const std::array<std::u16string, 6>& names) {
+    m_settings.CRName = names;
+    m_optionColumn->refreshClassRadios(); // the heading keeps its text until the next OK
+}
+
+void TMainFrm::applyFolderNames(const std::array<std::u16string, 3>& names, bool custom) {
+    m_settings.bookAname = names[0];
+    m_settings.bookGname = names[1];
+    m_settings.bookSname = names[2];
+    m_settings.FolderCustom = custom;
+    m_wordBookPage->setFolderNames(names);
+}
+
+void TMainFrm::quitWithoutSaving() {
+    m_saveSettingsOnClose = false;
+    // After the dialog's own modal loop has ended.
+    QTimer::singleShot(0, this, &QWidget::close);
+}
+
+void TMainFrm::reloadPhoneticFiles() {
+    ReflectPhoneticFiles();
 }
 
 } // namespace miraku

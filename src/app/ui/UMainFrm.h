@@ -6,6 +6,7 @@
 #include "app/DataFolders.h"
 #include "app/Settings.h"
 #include "app/ui/EditorArea.h"
+#include "app/ui/USetteiFrm.h"
 #include "controls/CaptionList.h"
 #include "input/PhoneticData.h"
 #include "platform/KeyboardLayouts.h"
@@ -49,6 +50,7 @@ enum class Page { Typing, WordBook, Training };
 
 class TMainFrm : public QMainWindow,
                  public IWordBookHost,
+                 public ISetteiHost,
                  public ITrainingHost,
                  public input::IIpaPadSource {
     Q_OBJECT
@@ -58,12 +60,14 @@ public:
     TMainFrm(const Platform& platform, const DataFolders& folders, QWidget* parent = nullptr);
     ~TMainFrm() override;
 
-    Settings& settings() { return m_settings; }
-    const DataFolders& folders() const { return m_folders; }
+    Settings& settings() override { return m_settings; }
+    const DataFolders& folders() const override { return m_folders; }
     bool numberMode() const override { return m_numberMode; }
     /// Whether the pad panel has finished sliding open.
     bool padPanelOpen() const;
     Page currentPage() const;
+    /// The phonetic table read from the table folder.
+    const PhoneticTable& phonetics() const { return m_phonetics; }
 
     // The Word Book page's host.
     WordBookOptions& wordBookOptions() override { return m_settings; }
@@ -129,6 +133,14 @@ public:
     /// When set, closing does not write the settings file.
     void setSaveSettingsOnClose(bool save) { m_saveSettingsOnClose = save; }
 
+    // The settings dialog's host.
+    void applyFonts(const FontOptions& fonts) override;
+    void changeLanguage(bool japanese) override;
+    void applyClassRoomNames(const std::array<std::u16string, 6>& names) override;
+    void applyFolderNames(const std::array<std::u16string, 3>& names, bool custom) override;
+    void quitWithoutSaving() override;
+    void reloadPhoneticFiles() override;
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -182,8 +194,11 @@ private:
     void ExitExecute();
     void ClearAreaExecute();
     void NumSwitchExecute();
+    void SachWordExecute();
+    void WBCopyToolExecute();
     void HelpExecute();
     void VersionExecute();
+    void SetteiExecute();
     void DispProClick();
     void ResetUnderClick();
     void UnderStretchClick(bool on);

@@ -210,9 +210,15 @@ void TOptionColumn::applyLanguage() {
         radio->setAccessibleName(radio->text());
     for (size_t i = 0; i + 1 < m_panels.size(); ++i)
         m_panels[i]->setCollapsed(true);
-    for (int i = 0; i < kClassRoomCount; ++i)
-        m_classRadios[static_cast<size_t>(i)]->setText(
-            Q(m_settings.CRName[static_cast<size_t>(i)]));
+    refreshClassRadios();
+}
+
+void TOptionColumn::refreshClassRadios() {
+    for (int i = 0; i < kClassRoomCount; ++i) {
+        QRadioButton* radio = m_classRadios[static_cast<size_t>(i)];
+        radio->setText(Q(m_settings.CRName[static_cast<size_t>(i)]));
+        radio->setAccessibleName(radio->text());
+    }
 }
 
 void TOptionColumn::applySettings() {

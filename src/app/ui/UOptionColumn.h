@@ -27,6 +27,8 @@ public:
     void applyLanguage();
     /// Ticks the boxes and radio buttons as the settings say.
     void applySettings();
+    /// The class-room radio buttons show the class-room names.
+    void refreshClassRadios();
     /// The Class Selection heading names the current class room.
     void refreshClassHeading();
     /// Collapses the Class Selection panel and scrolls to the top.

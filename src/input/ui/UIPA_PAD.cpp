@@ -279,4 +279,17 @@ void TIPA_FieldHost::ShowSymbolInfo(const QString& text) {
     WriteSymbolInfo(m_memo, text);
 }
 
+TIPA_PAD3::TIPA_PAD3(const input::IIpaPadSource& source, QLineEdit* edit1, QPlainTextEdit* memo1,
+                     QWidget* parent)
+    : TIPA_PAD(source, parent), m_field(edit1), m_memo(memo1) {}
+void TIPA_PAD3::InsertText(const QString& text) {
+    InsertIntoField(m_field, text);
+}
+void TIPA_PAD3::RefocusTarget() {
+    RefocusField(m_field);
+}
+void TIPA_PAD3::ShowSymbolInfo(const QString& text) {
+    WriteSymbolInfo(m_memo, text);
+}
+
 } // namespace miraku

@@ -155,4 +155,23 @@ public:
     using TIPA_FieldHost::TIPA_FieldHost;
 };
 
+/// Word search dialog: types into the search field `Edit1`, explains in the
+/// memo beside the dialog's IPA pad (`Memo1`). The dialog filters the field's
+/// keys itself (only while it searches by phonetic symbols, and Enter outside
+/// a choice searches), so this host does not watch the field: the dialog
+/// passes keys to KeyTyped.
+class TIPA_PAD3 : public TIPA_PAD {
+    Q_OBJECT
+public:
+    TIPA_PAD3(const input::IIpaPadSource& source, QLineEdit* edit1, QPlainTextEdit* memo1,
+              QWidget* parent = nullptr);
+    void InsertText(const QString& text) override;
+    void RefocusTarget() override;
+    void ShowSymbolInfo(const QString& text) override;
+
+private:
+    QPointer<QLineEdit> m_field;
+    QPointer<QPlainTextEdit> m_memo;
+};
+
 } // namespace miraku

@@ -338,6 +338,11 @@ void TWordBookPage::ClearFolder() {
         button->setChecked(false);
 }
 
+bool TWordBookPage::folderDown(int kind) const {
+    const QAbstractButton* button = m_folderGroup->button(kind);
+    return button && button->isChecked();
+}
+
 void TWordBookPage::FolderButtonClick(int kind) {
     if (!m_folderGroup->button(kind)->isChecked())
         return; // raised: nothing else

@@ -75,6 +75,8 @@ public:
     void SelectFolder(int kind);
     /// No folder current: no button down, nothing listed.
     void ClearFolder();
+    /// Whether the folder button `kind` is down.
+    bool folderDown(int kind) const;
     const std::filesystem::path& currentBookFolder() const { return m_currentFolder; }
 
     // Lists.
