@@ -43,9 +43,8 @@ size_t CountLineBreaks(std::u16string_view text, size_t from, size_t to) {
     size_t breaks = 0;
     for (size_t i = from; i < to; ++i) {
         const char16_t before = i > 0 ? text[i - 1] : u'\0';
-        const bool cr = text[i] == u'\r';
-        const bool lf = text[i] == u'\n' && before != u'\r';
-        breaks += static_cast<size_t>(cr || lf);
+        const bool ends = text[i] == u'\r' || (text[i] == u'\n' && before != u'\r');
+        breaks += ends ? 1 : 0;
     }
     return breaks;
 }
