@@ -4,6 +4,8 @@
 // Both run their baseline in the same iteration; "ratio" is ours over it.
 #include "wordbook/WordList.h"
 #include "app/DataFolders.h"
+#include "app/Settings.h"
+#include "lib/InputArea.h"
 #include "lib/TextFile.h"
 #include "lib/Utf.h"
 #include "wordbook/ui/UWordBookPage.h"
@@ -44,27 +46,57 @@ std::u16string RandomWord(std::mt19937& rng) {
     return word;
 }
 
-class BenchHost : public IWordBookHost {
+/// A text field that only keeps its text: the page never types into the
+/// main window's areas while it opens books.
+class BenchArea : public IInputArea {
+public:
+    std::u16string text() const override { return m_text; }
+    void setText(std::u16string_view text, Caret) override { m_text = text; }
+    void insertAtCaret(std::u16string_view text) override { m_text += text; }
+    void replaceSelection(std::u16string_view text) override { m_text += text; }
+    void clear() override { m_text.clear(); }
+    void focus() override {}
+
+private:
+    std::u16string m_text;
+};
+
+/// The main window's part of the page: its options, folders and pad source.
+class BenchHost : public IWordBookHost, public input::IIpaPadSource {
 public:
     explicit BenchHost(DataFolders folders) : m_folders(std::move(folders)) {}
-    Settings& settings() override { return m_settings; }
+    WordBookOptions& wordBookOptions() override { return m_settings; }
+    const PronunciationOptions& pronunciationOptions() const override { return m_settings; }
+    const FontOptions& fontOptions() const override { return m_settings; }
+    bool japanese() const override { return true; }
+    fs::path wordBookFolder(int classRoom, int kind) const override {
+        return m_folders.wordBookFolder(classRoom, kind);
+    }
     const Platform& platform() const override { return m_platform; }
-    const DataFolders& folders() const override { return m_folders; }
     Point messageBoxPosition() const override { return {}; }
     void SwitchToVietnameseLayout() override {}
     void RestoreStartLayout() override {}
-    QPlainTextEdit* inputArea() override { return nullptr; }
-    QLineEdit* oneLineArea() override { return nullptr; }
+    IInputArea& inputArea() override { return m_input; }
+    IInputArea& oneLineArea() override { return m_oneLine; }
     bool numberMode() const override { return false; }
     void toggleNumberMode() override {}
     void StopWordCall() override {}
     void showTitleStatus(const QString&) override {}
     void showFolderStatus(const QString&) override {}
+    const input::IIpaPadSource& ipaPadSource() const override { return *this; }
+
+    fs::path tableFolder() const override { return m_folders.table; }
+    bool ipaFullSet() const override { return m_settings.IPAFullFlg; }
+    const PhoneticTable& phoneticTable() const override { return m_phonetics; }
+    std::u16string ipaFont() const override { return m_settings.UsrIPAFont; }
 
 private:
     Settings m_settings = DefaultSettings({});
     Platform m_platform;
     DataFolders m_folders;
+    PhoneticTable m_phonetics;
+    BenchArea m_input;
+    BenchArea m_oneLine;
 };
 
 /// The application, the page and a 100,000-word book in its folder, made once.

@@ -377,39 +377,59 @@ int Annotate(const Args& args) {
     if (!parsed)
         return Usage();
     const std::filesystem::path file = parsed->operands[0];
+    std::optional<std::string> bytes = ReadBookBytes(file);
+    if (!bytes)
+        return kFailure;
+    // The book is rewritten a word at a time as it is read: its words are
+    // never all held at once, only the file and the new file's bytes.
+    WordBookLines lines(*bytes);
+    std::u16string headerLines[3];
+    for (std::u16string& line : headerLines) {
+        if (!lines.Next(line)) {
+            std::cerr << "miraku book: " << file.string()
+                      << " is not a word book (fewer than 3 lines)\n";
+            return kFailure;
+        }
+    }
     // The header is kept exactly as stored and the result marks are kept: only
     // empty readings change.
-    std::optional<WordBookContent> book = ReadBook(file, kKeepMarks);
-    if (!book)
-        return kFailure;
-    if (!book->hasHeader) {
-        std::cerr << "miraku book: " << file.string()
-                  << " is not a word book (fewer than 3 lines)\n";
-        return kFailure;
+    const WordBookHeader header{headerLines[0], headerLines[1], headerLines[2]};
+    const bool fillIpa =
+        QuestionTypeFromName(header.QuestionTypeName) == QuestionType::VocabularyBuilding;
+    const viet::ReadingOptions options{parsed->south ? viet::Dialect::South : viet::Dialect::North,
+                                       parsed->svIndex};
+    viet::ReadingCache cache;
+    WordBookBytes out(header);
+    int words = 0;
+    int filled = 0;
+    int skippedLines = 0;
+    for (std::u16string line; lines.Next(line);) {
+        std::optional<WordEntry> word = ParseWordLine(line, kKeepMarks);
+        if (!word) {
+            // Blank lines hold nothing a save could lose.
+            if (line.find_first_not_of(u" \t") != std::u16string::npos)
+                ++skippedLines;
+            continue;
+        }
+        ++words;
+        filled += FillReadings(*word, fillIpa, options, &cache) ? 1 : 0;
+        out.AddWord(*word, kKeepMarks);
     }
-    if (book->skippedLines > 0) {
+    if (skippedLines > 0) {
         // Saving rewrites the book from its words; a line that is not a word
         // would be lost, so the book is left alone.
-        std::cerr << "miraku book: " << file.string() << " has " << book->skippedLines
+        std::cerr << "miraku book: " << file.string() << " has " << skippedLines
                   << " line(s) that are not words; not rewritten\n";
         return kFailure;
     }
-    const bool fillIpa =
-        QuestionTypeFromName(book->header.QuestionTypeName) == QuestionType::VocabularyBuilding;
-    const viet::ReadingOptions options{parsed->south ? viet::Dialect::South : viet::Dialect::North,
-                                       parsed->svIndex};
-    int filled = 0;
-    for (WordEntry& word : book->words)
-        filled += FillReadings(word, fillIpa, options) ? 1 : 0;
     if (filled > 0) {
-        if (const WriteResult saved =
-                WriteWordBookFile(file, book->header, book->words, kKeepMarks);
-            !saved) {
+        bytes.reset();
+        if (const WriteResult saved = WriteFileAtomic(file, out.Take()); !saved) {
             std::cerr << "miraku book: " << saved.error << '\n';
             return kFailure;
         }
     }
-    std::cout << "annotated " << filled << " of " << book->words.size() << " words\n";
+    std::cout << "annotated " << filled << " of " << words << " words\n";
     return 0;
 }
 
@@ -516,8 +536,9 @@ int Import(const Args& args) {
     // A file without any reading (IPA and Kana columns empty or absent) gets
     // them from the engine; readings the file has, or left empty, stay so.
     if (!imported.hasReadings) {
+        viet::ReadingCache cache;
         for (WordEntry& word : imported.words)
-            FillReadings(word, fillIpa, options);
+            FillReadings(word, fillIpa, options, &cache);
     }
     const WordBookHeader header{TrimText(Utf8ToUtf16(parsed->title)),
                                 TrimText(Utf8ToUtf16(parsed->group)),

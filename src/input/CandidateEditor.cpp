@@ -195,7 +195,10 @@ std::u16string Hex4(char16_t code) {
 std::optional<char16_t> SlotCodeChar(std::u16string_view text) {
     if (text.size() != 4 || !std::all_of(text.begin(), text.end(), IsUpperHexDigit))
         return std::nullopt;
-    return static_cast<char16_t>(*ParseNumber(u"$" + std::u16string(text)));
+    // Appended piece by piece: GCC 12 at -O3 warns falsely on u"$" + string.
+    std::u16string number = u"$";
+    number += text;
+    return static_cast<char16_t>(*ParseNumber(number));
 }
 
 bool IsPlainFileName(std::u16string_view name) {

@@ -99,11 +99,6 @@ void AppendWordLine(std::u16string& out, const WordEntry& word, int trsMode) {
     AppendQuoted(out, trsMode == 0 ? std::u16string_view() : std::u16string_view(word.Sub));
 }
 
-void AppendLine(std::u16string& text, std::u16string_view line) {
-    text.append(line);
-    text.append(kLineEnd);
-}
-
 } // namespace
 
 namespace {
@@ -249,16 +244,33 @@ std::u16string FormatWordLine(const WordEntry& word, int trsMode) {
     return line;
 }
 
+WordBookBytes::WordBookBytes(const WordBookHeader& header) : m_bytes(kByteOrderMark) {
+    for (const std::u16string* line : {&header.Title, &header.Group, &header.QuestionTypeName})
+        AddLine(WithoutRawLineBreaks(*line, u" "));
+}
+
+void WordBookBytes::AddWord(const WordEntry& word, int trsMode) {
+    m_line.clear();
+    AppendWordLine(m_line, word, trsMode);
+    AddLine(m_line);
+}
+
+void WordBookBytes::AddLine(std::u16string_view line) {
+    // Encoded as it comes: the book is never held as UTF-16 text as well.
+    for (const std::u16string_view part : {line, kLineEnd}) {
+        for (const char16_t c : part) {
+            m_bytes += static_cast<char>(c & 0xFF);
+            m_bytes += static_cast<char>(c >> 8);
+        }
+    }
+}
+
 std::string SerializeWordBook(const WordBookHeader& header, const std::vector<WordEntry>& words,
                               int trsMode) {
-    std::u16string text;
-    for (const std::u16string* line : {&header.Title, &header.Group, &header.QuestionTypeName})
-        AppendLine(text, WithoutRawLineBreaks(*line, u" "));
-    for (const WordEntry& word : words) {
-        AppendWordLine(text, word, trsMode);
-        text.append(kLineEnd);
-    }
-    return std::string(kByteOrderMark) + EncodeUtf16Le(text);
+    WordBookBytes out(header);
+    for (const WordEntry& word : words)
+        out.AddWord(word, trsMode);
+    return out.Take();
 }
 
 WriteResult WriteWordBookFile(const std::filesystem::path& path, const WordBookHeader& header,

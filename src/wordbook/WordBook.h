@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace miraku {
@@ -65,6 +66,21 @@ std::optional<WordEntry> ParseWordLine(std::u16string_view line, int trsMode);
 
 /// One word as its file line (without the line break).
 std::u16string FormatWordLine(const WordEntry& word, int trsMode);
+
+/// A word book's bytes made a word at a time, as SerializeWordBook makes them,
+/// for writers that never hold all of a book's words at once.
+class WordBookBytes {
+public:
+    explicit WordBookBytes(const WordBookHeader& header);
+    void AddWord(const WordEntry& word, int trsMode);
+    /// The bytes so far, given up.
+    std::string Take() { return std::move(m_bytes); }
+
+private:
+    void AddLine(std::u16string_view line);
+    std::string m_bytes;
+    std::u16string m_line; ///< reused from word to word
+};
 
 /// The whole file: FF FE, the header lines and one line per word, each line
 /// ending with CR LF. With `trsMode` 0 every result mark is written empty.

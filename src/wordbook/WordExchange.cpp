@@ -540,13 +540,15 @@ WordEntry WordOf(const Row& row, const std::vector<Column>& columns, bool html) 
 
 } // namespace
 
-bool FillReadings(WordEntry& word, bool fillIpa, const viet::ReadingOptions& options) {
+bool FillReadings(WordEntry& word, bool fillIpa, const viet::ReadingOptions& options,
+                  viet::ReadingCache* cache) {
     const bool needKana = TrimText(word.Kana).empty();
     const bool needIpa = fillIpa && TrimText(word.IPA).empty();
     if (!needKana && !needIpa)
         return false;
+    const std::u16string text = TrimText(word.Vietnamese);
     const std::optional<viet::Reading> reading =
-        viet::PronounceText(TrimText(word.Vietnamese), options);
+        cache ? viet::PronounceText(text, options, *cache) : viet::PronounceText(text, options);
     if (!reading)
         return false;
     if (needKana)

@@ -49,8 +49,10 @@ ImportedWords ImportWords(std::string_view bytes, ExchangeFormat format);
 
 /// Fills a word's empty katakana reading (and, with `fillIpa`, its empty IPA)
 /// from the reading engine, as the registration dialog's pronunciation button
-/// does; true when something was filled.
-bool FillReadings(WordEntry& word, bool fillIpa, const viet::ReadingOptions& options);
+/// does; true when something was filled. A `cache` shared by the words of a
+/// book reads each different word of the book once.
+bool FillReadings(WordEntry& word, bool fillIpa, const viet::ReadingOptions& options,
+                  viet::ReadingCache* cache = nullptr);
 
 /// A file name for a book imported from `source` into `folder`: the source's
 /// name with ".utx", numbered ("NAME_2.utx", …) when that name is taken.

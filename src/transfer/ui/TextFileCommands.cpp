@@ -62,8 +62,11 @@ void TTextFileCommands::FileOpen1Click() {
         const int error = errno;
         std::u16string text(caption::CannotReadFile.get(japanese()));
         text += file->u16string();
-        if (error != 0)
-            text += u"\n" + FromLocal(std::strerror(error));
+        if (error != 0) {
+            // Appended piece by piece: GCC 12 at -O3 warns falsely on u"\n" + string.
+            text += u'\n';
+            text += FromLocal(std::strerror(error));
+        }
         tell(MessageKind::Warning, text);
         return;
     }
