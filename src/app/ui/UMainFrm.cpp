@@ -300,7 +300,11 @@ QWidget* TMainFrm::buildToolbar() {
     m_fontName = new QFontComboBox(bar);
     m_fontName->setObjectName(QStringLiteral("FontNameBox"));
     m_fontName->setMaxVisibleItems(16);
-    m_fontName->setFixedWidth(130); // the toolbar fits the smallest window whole
+    // The font box gives way first, so the toolbar fits the smallest window whole
+    // in either language and the transfer-mode indicator is never cut.
+    m_fontName->setMinimumWidth(60);
+    m_fontName->setMaximumWidth(170);
+    m_fontName->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     m_fontSize = new QComboBox(bar);
     m_fontSize->setObjectName(QStringLiteral("FontSizeBox"));
     m_fontSize->setEditable(true);
@@ -309,6 +313,9 @@ QWidget* TMainFrm::buildToolbar() {
         m_fontSize->addItem(QString::number(size));
     m_fontSize->setFixedWidth(60);
     connect(m_fontName, &QFontComboBox::currentFontChanged, this, &TMainFrm::FontNameChange);
+    // A narrowed box shows the start of the family's name, not its end.
+    connect(m_fontName, &QFontComboBox::currentFontChanged, m_fontName,
+            [box = m_fontName] { box->lineEdit()->setCursorPosition(0); });
     connect(m_fontSize, &QComboBox::textActivated, this, &TMainFrm::FontSizeChange);
     row->addWidget(m_fontName);
     row->addWidget(m_fontSize);
@@ -529,6 +536,7 @@ void TMainFrm::applyLanguage(bool keepFolderNames) {
     {
         const QSignalBlocker blockName(m_fontName), blockSize(m_fontSize);
         m_fontName->setCurrentFont(QFont(Q(m_settings.UsrMainFont)));
+        m_fontName->lineEdit()->setCursorPosition(0);
         m_fontSize->setCurrentText(QString::number(m_settings.MainFontSize));
     }
     m_wordBookPage->applyLanguage();
