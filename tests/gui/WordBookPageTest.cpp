@@ -924,7 +924,11 @@ void WordBookPageTest::reopeningABigBookLeavesNoGrowth() {
         page()->CloseWB();
         QTRY_VERIFY(!page()->book().isOpen());
         openBook(u"Big.utx");
-        QTest::qWait(1);
+        QTRY_COMPARE(page()->book().words().size(), std::size_t(100'000));
+        // The list of the book closed before is released by deferred deletes:
+        // run them, so each measure sees only what the open book holds.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
         if (open == 2)
             second = HeapInUse();
     }
