@@ -4,6 +4,7 @@
 #include "input/ui/UIPA_PAD.h"
 #include "lib/TextFile.h"
 #include "platform/fake/FakePlatform.h"
+#include "support/ProgramProfile.h"
 #include "support/QtTestHelpers.h"
 #include "support/TempDir.h"
 #include "wordbook/ui/URegFrm.h"
@@ -74,10 +75,8 @@ class IpaPadTest : public QObject {
 
 private slots:
     void init() {
-        m_profile = std::make_unique<test::TempProfile>();
         m_fake = {};
-        m_folders = ComputeDataFolders(ResolveBaseFolders(m_profile->documents(), ""));
-        SetUpFolders(m_folders, [](const std::u16string&) {});
+        m_folders = test::NewProgramProfile(m_profile);
     }
     void cleanup() {
         m_frm.reset();

@@ -6,6 +6,7 @@
 #include "input/ui/ULang_PAD.h"
 #include "lib/Utf.h"
 #include "platform/fake/FakePlatform.h"
+#include "support/ProgramProfile.h"
 #include "support/QtTestHelpers.h"
 #include "support/TempDir.h"
 
@@ -54,10 +55,8 @@ class MainFrmTest : public QObject {
 
 private slots:
     void init() {
-        m_profile = std::make_unique<test::TempProfile>();
         m_fake = {};
-        m_folders = ComputeDataFolders(ResolveBaseFolders(m_profile->documents(), ""));
-        SetUpFolders(m_folders, [](const std::u16string&) {});
+        m_folders = test::NewProgramProfile(m_profile);
     }
     void cleanup() { m_profile.reset(); }
 

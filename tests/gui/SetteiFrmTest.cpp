@@ -9,6 +9,7 @@
 #include "lib/TextFile.h"
 #include "lib/Utf.h"
 #include "platform/fake/FakePlatform.h"
+#include "support/ProgramProfile.h"
 #include "support/QtTestHelpers.h"
 #include "support/TempDir.h"
 
@@ -85,10 +86,8 @@ class SetteiFrmTest : public QObject {
 
 private slots:
     void init() {
-        m_profile = std::make_unique<test::TempProfile>();
         m_fake = {};
-        m_folders = ComputeDataFolders(ResolveBaseFolders(m_profile->documents(), ""));
-        SetUpFolders(m_folders, [](const std::u16string&) {});
+        m_folders = test::NewProgramProfile(m_profile);
     }
     void cleanup() { m_profile.reset(); }
 

@@ -5,6 +5,7 @@
 #include "lib/Utf.h"
 #include "platform/fake/FakePlatform.h"
 #include "speech/ui/Speaker.h"
+#include "support/ProgramProfile.h"
 #include "support/QtTestHelpers.h"
 #include "support/TempDir.h"
 #include "wordbook/WordExchange.h"
@@ -63,10 +64,8 @@ class SpeechExchangeTest : public QObject {
 
 private slots:
     void init() {
-        m_profile = std::make_unique<test::TempProfile>();
         m_fake = {};
-        m_folders = ComputeDataFolders(ResolveBaseFolders(m_profile->documents(), ""));
-        SetUpFolders(m_folders, [](const std::u16string&) {});
+        m_folders = test::NewProgramProfile(m_profile);
         for (const auto& entry : fs::directory_iterator(folder()))
             fs::remove(entry.path());
     }

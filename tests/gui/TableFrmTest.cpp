@@ -5,6 +5,7 @@
 #include "input/ui/UIPA_PAD.h"
 #include "input/ui/UTableFrm.h"
 #include "platform/fake/FakePlatform.h"
+#include "support/ProgramProfile.h"
 #include "support/QtTestHelpers.h"
 #include "support/TempDir.h"
 
@@ -70,10 +71,8 @@ class TableFrmTest : public QObject {
 
 private slots:
     void init() {
-        m_profile = std::make_unique<test::TempProfile>();
         m_fake = {};
-        m_folders = ComputeDataFolders(ResolveBaseFolders(m_profile->documents(), ""));
-        SetUpFolders(m_folders, [](const std::u16string&) {});
+        m_folders = test::NewProgramProfile(m_profile);
     }
     void cleanup() {
         m_frm.reset();

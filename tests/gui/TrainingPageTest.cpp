@@ -5,6 +5,7 @@
 #include "lib/TextFile.h"
 #include "lib/Utf.h"
 #include "platform/fake/FakePlatform.h"
+#include "support/ProgramProfile.h"
 #include "support/QtTestHelpers.h"
 #include "support/TempDir.h"
 #include "training/FeedbackArt.h"
@@ -133,11 +134,9 @@ class TrainingPageTest : public QObject {
 
 private slots:
     void init() {
-        m_profile = std::make_unique<test::TempProfile>();
         m_fake = {};
         m_random.values.clear();
-        m_folders = ComputeDataFolders(ResolveBaseFolders(m_profile->documents(), ""));
-        SetUpFolders(m_folders, [](const std::u16string&) {});
+        m_folders = test::NewProgramProfile(m_profile);
         for (const auto& entry : fs::directory_iterator(folder()))
             fs::remove(entry.path());
         test::WriteBytes(folder() / "ten.utx", BookBytes(10));

@@ -3,6 +3,7 @@
 #include "app/ui/UMainFrm.h"
 #include "lib/TextFile.h"
 #include "platform/fake/FakePlatform.h"
+#include "support/ProgramProfile.h"
 #include "support/QtTestHelpers.h"
 #include "support/TempDir.h"
 #include "transfer/ui/TransferController.h"
@@ -63,10 +64,8 @@ class TransferTest : public QObject {
 
 private slots:
     void init() {
-        m_profile = std::make_unique<test::TempProfile>();
         m_fake = {};
-        m_folders = ComputeDataFolders(ResolveBaseFolders(m_profile->documents(), ""));
-        SetUpFolders(m_folders, [](const std::u16string&) {});
+        m_folders = test::NewProgramProfile(m_profile);
     }
     void cleanup() {
         m_frm.reset();
