@@ -1,6 +1,7 @@
 #include "engine/UViet.h"
 #include "lib/FieldCodec.h"
 #include "lib/Utf.h"
+#include "support/CommandRun.h"
 #include "support/TempDir.h"
 #include "wordbook/WordBook.h"
 
@@ -21,26 +22,12 @@ fs::path Fixture(std::string_view name) {
     return fs::path(root ? root : "tests/data") / "wordbook" / name;
 }
 
-struct CliRun {
-    int status = -1;
-    std::string out;
-};
+using CliRun = miraku::test::CommandRun;
 
 /// Runs `miraku book …` and collects its standard output and exit status.
 CliRun RunBook(const std::string& args) {
-    const char* bin = std::getenv("MIRAKU_BIN");
-    const std::string command =
-        (fs::path(bin ? bin : "bin") / "miraku").string() + " book " + args + " 2>/dev/null";
-    CliRun run;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (pipe == nullptr)
-        return run;
-    char buffer[4096];
-    while (const size_t n = std::fread(buffer, 1, sizeof buffer, pipe))
-        run.out.append(buffer, n);
-    const int raw = ::pclose(pipe);
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return run;
+    return miraku::test::RunCommand(miraku::test::MirakuProgram().string() + " book " + args +
+                                    " 2>/dev/null");
 }
 
 std::string Quoted(const fs::path& path) {

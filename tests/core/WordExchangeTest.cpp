@@ -1,5 +1,6 @@
 #include "wordbook/WordExchange.h"
 #include "lib/Utf.h"
+#include "support/CommandRun.h"
 #include "support/TempDir.h"
 #include "wordbook/WordBook.h"
 
@@ -170,25 +171,11 @@ TEST(WordExchange, FormatFollowsTheFileName) {
 
 namespace {
 
-struct CliRun {
-    int status = -1;
-    std::string out;
-};
+using CliRun = test::CommandRun;
 
+/// Runs `miraku book …`; its error output comes with the standard output.
 CliRun RunBook(const std::string& args) {
-    const char* bin = std::getenv("MIRAKU_BIN");
-    const std::string command =
-        (fs::path(bin ? bin : "bin") / "miraku").string() + " book " + args + " 2>&1";
-    CliRun run;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (pipe == nullptr)
-        return run;
-    char buffer[4096];
-    while (const size_t n = std::fread(buffer, 1, sizeof buffer, pipe))
-        run.out.append(buffer, n);
-    const int raw = ::pclose(pipe);
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return run;
+    return test::RunCommand(test::MirakuProgram().string() + " book " + args + " 2>&1");
 }
 
 std::string Q(const fs::path& path) {
