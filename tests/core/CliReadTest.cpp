@@ -1,4 +1,5 @@
 // `miraku read` as a script uses it: the built program, text on standard input.
+#include "support/CommandRun.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -19,10 +20,7 @@ using miraku::test::WriteBytes;
 
 namespace {
 
-struct CommandRun {
-    int status = -1;
-    std::string out;
-};
+using miraku::test::CommandRun;
 
 // Where the built `miraku` is: MIRAKU_BIN as the test run sets it, else the
 // folder of this test program, which the build shares with it.
@@ -44,16 +42,7 @@ CommandRun ReadCommand(const std::string& options, const std::string& input) {
     std::string command = "'";
     command += (BinFolder() / "miraku").string();
     command += "' read " + options + " < '" + (dir / "in.txt").string() + "' 2>/dev/null";
-    CommandRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr)
-        return run;
-    char chunk[4096];
-    for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, pipe)) > 0;)
-        run.out.append(chunk, n);
-    const int status = pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
+    return miraku::test::RunCommand(command);
 }
 
 #define SKIP_WITHOUT_BIN()                                                                         \
