@@ -155,11 +155,28 @@ char16_t IpaToneMark(int tone) {
     return tone >= 2 && tone <= 6 ? kIpaToneMarks[tone] : 0;
 }
 
+namespace {
+
+char16_t* Write(std::u16string_view piece, char16_t* out) {
+    for (const char16_t c : piece)
+        *out++ = c;
+    return out;
+}
+
+} // namespace
+
+char16_t* detail::WriteIpa(const SyllableParts& parts, const ReadingOptions& options,
+                           char16_t* out) {
+    // Onset and final pieces take two characters at most, the rhyme piece eight.
+    out = Write(OnsetPiece(parts, options), out);
+    out = Write(RhymePiece(parts, options.dialect).View(), out);
+    return Write(FinalPiece(parts, options.dialect), out);
+}
+
 void detail::AppendIpa(const SyllableParts& parts, const ReadingOptions& options,
                        std::u16string& out) {
-    AppendShort(out, OnsetPiece(parts, options));
-    AppendShort(out, RhymePiece(parts, options.dialect).View());
-    AppendShort(out, FinalPiece(parts, options.dialect));
+    char16_t ipa[kMaxSyllableIpa];
+    out.append(ipa, WriteIpa(parts, options, ipa));
 }
 
 std::u16string IpaOfSyllable(const SyllableParts& parts, const ReadingOptions& options) {

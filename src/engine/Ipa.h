@@ -15,8 +15,12 @@ std::u16string IpaOfSyllable(const SyllableParts& parts, const ReadingOptions& o
 char16_t IpaToneMark(int tone);
 
 namespace detail {
+/// The most characters the IPA of one syllable takes.
+inline constexpr std::size_t kMaxSyllableIpa = 16;
 /// IpaOfSyllable appending to `out`.
 void AppendIpa(const SyllableParts& parts, const ReadingOptions& options, std::u16string& out);
+/// IpaOfSyllable written at `out` (room for kMaxSyllableIpa); returns its end.
+char16_t* WriteIpa(const SyllableParts& parts, const ReadingOptions& options, char16_t* out);
 } // namespace detail
 
 } // namespace miraku::viet

@@ -62,7 +62,7 @@ public:
     std::u16string_view View() const { return {m_chars, m_size}; }
 
 private:
-    static constexpr std::size_t kCapacity = 32;
+    static constexpr std::size_t kCapacity = detail::kMaxSyllableKana;
     char16_t m_chars[kCapacity] = {};
     std::size_t m_size = 0;
 };
@@ -137,8 +137,8 @@ std::u16string_view FinalPart(const SyllableParts& parts, Dialect dialect) {
 
 } // namespace
 
-void detail::AppendKana(const SyllableParts& parts, const ReadingOptions& options,
-                        std::u16string& out) {
+char16_t* detail::WriteKana(const SyllableParts& parts, const ReadingOptions& options,
+                            char16_t* out) {
     const std::u16string_view vowel = VowelPart(parts, options);
     const bool twoLetter = parts.HasTwoLetterRhyme();
     const bool longTwoLetter = twoLetter && vowel.size() >= 2;
@@ -168,7 +168,14 @@ void detail::AppendKana(const SyllableParts& parts, const ReadingOptions& option
             reading.Append(sign);
     }
     reading.CollapseDoubleSmallI();
-    AppendShort(out, reading.View());
+    const std::u16string_view kana = reading.View();
+    return std::copy(kana.begin(), kana.end(), out);
+}
+
+void detail::AppendKana(const SyllableParts& parts, const ReadingOptions& options,
+                        std::u16string& out) {
+    char16_t kana[kMaxSyllableKana];
+    out.append(kana, WriteKana(parts, options, kana));
 }
 
 char16_t KanaToneSign(int tone) {

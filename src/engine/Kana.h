@@ -16,8 +16,12 @@ std::u16string KanaOfSyllable(const SyllableParts& parts, const ReadingOptions& 
 char16_t KanaToneSign(int tone);
 
 namespace detail {
+/// The most characters the kana of one syllable takes.
+inline constexpr std::size_t kMaxSyllableKana = 32;
 /// KanaOfSyllable appending to `out`.
 void AppendKana(const SyllableParts& parts, const ReadingOptions& options, std::u16string& out);
+/// KanaOfSyllable written at `out` (room for kMaxSyllableKana); returns its end.
+char16_t* WriteKana(const SyllableParts& parts, const ReadingOptions& options, char16_t* out);
 } // namespace detail
 
 } // namespace miraku::viet

@@ -5,7 +5,9 @@
 #include "engine/Syllable.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace miraku::viet {
@@ -34,6 +36,13 @@ struct WordBuffers {
     std::u16string toneless;
     std::u16string adjusted;
     std::u16string merged;
+    Reading special;
+};
+
+// The readings of one word, where they were written.
+struct ReadingView {
+    std::u16string_view ipa;
+    std::u16string_view kana;
 };
 
 bool AppendSpecialWord(std::u16string_view word, int tone, Dialect dialect, Reading& lines) {
@@ -75,127 +84,211 @@ bool IsForeignLetter(char16_t c) {
     return c == u'f' || c == u'j' || c == u'w' || c == u'z';
 }
 
-void ReadWord(std::u16string_view word, const ReadingOptions& options, WordBuffers& buffers,
-              Reading& lines) {
-    // One pass: the toneless word, its tone, and whether it holds a letter
-    // that Vietnamese does not write.
-    std::u16string& toneless = buffers.toneless;
-    toneless.resize(word.size());
-    char16_t* next = toneless.data();
-    int tone = 1;
-    bool foreign = false;
-    bool gi = false;    // AdjustGi has something to look at
-    bool uHorn = false; // so has MergeNorthernRhymes
-    char16_t previous = 0;
-    for (const char16_t c : word) {
-        if (const int t = ToneOfMark(c)) {
-            tone = t;
-            continue;
+// One line of readings under construction. Most words of a text repeat, and
+// reading a repeated word copies its few characters from the memo; a string
+// append costs checks and a call of memcpy each time, so the line is written
+// directly. Its memory is reserved at the start and zeroed in steps just ahead
+// of the writing, so a page is first touched where it is written.
+class LineBuilder {
+public:
+    explicit LineBuilder(std::size_t capacity) { m_line.reserve(capacity); }
+
+    void Append(char16_t c) {
+        *Room(1) = c;
+        ++m_size;
+    }
+    void Append(std::u16string_view text) {
+        char16_t* const out = Room(text.size());
+        for (std::size_t i = 0; i < text.size(); ++i)
+            out[i] = text[i];
+        m_size += text.size();
+    }
+    /// Appends a space when `space`, then the first `size` of the `N`
+    /// characters at `from`, copying all `N` in one step (the ones past
+    /// `size` are overwritten by what follows).
+    template <std::size_t N> void AppendFixed(bool space, const char16_t* from, std::size_t size) {
+        char16_t* out = Room(1 + N);
+        *out = u' ';
+        out += space;
+        std::memcpy(out, from, N * sizeof(char16_t));
+        m_size += space + size;
+    }
+
+    /// Room for `size` characters at the end, written directly; Commit takes
+    /// the end of what was written.
+    char16_t* Room(std::size_t size) {
+        if (m_line.size() - m_size < size) [[unlikely]]
+            Grow(size);
+        return m_line.data() + m_size;
+    }
+    void Commit(const char16_t* end) { m_size = static_cast<std::size_t>(end - m_line.data()); }
+
+    std::size_t Size() const { return m_size; }
+    /// The characters written since the line had `size` of them.
+    std::u16string_view Since(std::size_t size) const {
+        return std::u16string_view(m_line).substr(size, m_size - size);
+    }
+
+    /// The line, trimmed at both ends.
+    std::u16string Take() {
+        m_line.resize(m_size);
+        TrimEnds(m_line);
+        return std::move(m_line);
+    }
+
+private:
+    static constexpr std::size_t kStep = 16384;
+
+    void Grow(std::size_t size) { m_line.append(std::max(kStep, size), u'\0'); }
+
+    std::u16string m_line; // m_size characters written, then zeros
+    std::size_t m_size = 0;
+};
+
+// A word of the text as the memo and the cache compare it: its size and its
+// first eight characters packed into two numbers (the first character in the
+// lowest bits), so the few characters of a syllable compare in two steps
+// without reading the text again; a longer word compares the rest as well.
+struct WordKey {
+    std::uint64_t head = 0; // characters 0-3
+    std::uint64_t tail = 0; // characters 4-7
+    std::size_t size = 0;
+
+    static constexpr std::size_t kPacked = 8;
+
+    /// The key of the word at `at` of `text`.
+    static WordKey Of(std::u16string_view text, std::size_t at, std::size_t size) {
+        WordKey key;
+        key.size = size;
+        if (std::endian::native == std::endian::little && text.size() - at >= kPacked) {
+            std::memcpy(&key.head, text.data() + at, sizeof key.head);
+            std::memcpy(&key.tail, text.data() + at + 4, sizeof key.tail);
+            // Masks without branches: a word has at least one character.
+            const std::size_t headBits = 16 * std::min<std::size_t>(size, 4);
+            const std::size_t tailBits =
+                16 * (std::min<std::size_t>(size, kPacked) - std::min<std::size_t>(size, 4));
+            key.head &= ~std::uint64_t(0) >> (64 - headBits);
+            key.tail &= tailBits == 0 ? 0 : ~std::uint64_t(0) >> (64 - tailBits);
+            return key;
         }
-        *next++ = c;
-        foreign = foreign || IsForeignLetter(c);
-        gi = gi || (previous == u'g' && c == u'i');
-        uHorn = uHorn || c == u'ư';
-        previous = c;
+        const std::size_t packed = std::min(size, kPacked);
+        for (std::size_t i = 0; i < packed; ++i) {
+            const std::uint64_t c = text[at + i];
+            if (i < 4)
+                key.head |= c << (16 * i);
+            else
+                key.tail |= c << (16 * (i - 4));
+        }
+        return key;
     }
-    toneless.resize(static_cast<std::size_t>(next - toneless.data()));
-    if (foreign) {
-        lines.ipa += toneless;
-        lines.kana += toneless;
-        return;
+
+    /// A hash whose low bits (the slot of a table) depend on all the bits of
+    /// the key: the high half of the products, folded onto itself.
+    std::uint32_t Hash() const {
+        const std::uint64_t mixed =
+            head * 0x9E3779B97F4A7C15ull + (tail ^ size) * 0xC2B2AE3D27D4EB4Full;
+        const std::uint64_t high = mixed >> 32;
+        return static_cast<std::uint32_t>(high ^ (high >> 15));
     }
-    if (AppendSpecialWord(toneless, tone, options.dialect, lines))
-        return;
-    std::u16string_view spelling = toneless;
-    if (gi)
-        spelling = detail::AdjustGi(spelling, buffers.adjusted);
-    if (uHorn && options.dialect == Dialect::North)
-        spelling = detail::MergeNorthernRhymes(spelling, buffers.merged);
-    if (const std::optional<SyllableParts> parts = AnalyseSyllable(spelling, tone)) {
-        detail::AppendIpa(*parts, options, lines.ipa);
-        detail::AppendKana(*parts, options, lines.kana);
-    } else {
-        lines.ipa += spelling;
-        lines.kana += spelling;
-    }
-}
+
+private:
+    static std::uint64_t Mask(std::size_t chars) { return (std::uint64_t(1) << (16 * chars)) - 1; }
+};
 
 // The readings of the words already read in one text. A word's reading
 // depends only on its letters and the options, and running text repeats its
-// syllables, so a repeated word copies its first reading. An open hash table
-// that doubles when half full, up to a bound; past it, later words are simply
-// read again.
+// syllables, so a repeated word copies its first reading. Each word read is
+// an entry of one cache line that holds its key and its readings; an open
+// hash table of entry numbers, doubled when half full, finds them. Up to a
+// bound: past it, later words are simply read again. A text of many
+// different words so finds a known word in few places of memory.
 class ReadingMemo {
 public:
     static constexpr std::size_t kMinText = 1024; // shorter texts are read directly
     static constexpr std::size_t kMaxWord = 32;   // longer words are not kept
 
-    static constexpr std::size_t kMaxReading = 65535; // longer readings are not kept
-
-    /// A word's place in the text and its readings' places in the lines, in
-    /// 24 bytes: the fewer cache lines the table takes, the faster a text of
-    /// many different words is read. `silent`: the word prepares to nothing
-    /// and is not read at all.
+    /// A word's key, its place in the text and its readings, each in room
+    /// of a fixed size that is copied whole. `silent`: the word prepares to
+    /// nothing and is not read at all.
     struct Entry {
-        std::uint32_t hash = 0;
+        static constexpr std::size_t kRoom = 10; // longer readings are not kept
+
+        std::uint64_t head = 0;
+        std::uint64_t tail = 0;
         std::uint32_t word = 0;
-        std::uint32_t ipa = 0;
-        std::uint32_t kana = 0;
-        std::uint16_t ipaSize = 0;
-        std::uint16_t kanaSize = 0;
-        std::uint8_t wordSize = 0; // 0: a free slot
+        std::uint8_t wordSize = 0;
+        std::uint8_t ipaSize = 0;
+        std::uint8_t kanaSize = 0;
         bool silent = false;
+        char16_t ipa[kRoom] = {};
+        char16_t kana[kRoom] = {};
     };
-    static_assert(kMaxWord <= UINT8_MAX && kMaxReading <= UINT16_MAX);
+    static_assert(kMaxWord <= UINT8_MAX && sizeof(Entry) == 64);
 
     explicit ReadingMemo(std::u16string_view text) : m_text(text), m_slots(kFirstSlots) {}
 
-    /// The entry of `word` (a piece of the text), or null; `slot` is where to add it.
-    const Entry* Find(std::u16string_view word, std::uint32_t hash, std::size_t& slot) const {
+    /// The entry of `word` (at `at` in the text), or null; `slot` is where to add it.
+    const Entry* Find(const WordKey& key, std::size_t at, std::size_t& slot) const {
+        const std::uint32_t hash = key.Hash();
         const std::size_t mask = m_slots.size() - 1;
         for (slot = hash & mask;; slot = (slot + 1) & mask) {
-            const Entry& entry = m_slots[slot];
-            if (entry.wordSize == 0)
+            const std::uint32_t value = m_slots[slot];
+            if (value == 0)
                 return nullptr;
-            if (entry.hash == hash && SameWord(m_text.substr(entry.word, entry.wordSize), word))
+            if ((value & kTagBits) != (hash & kTagBits))
+                continue;
+            const Entry& entry = m_entries[(value & kNumberBits) - 1];
+            if (entry.head == key.head && entry.tail == key.tail && entry.wordSize == key.size &&
+                SameRest(entry.word, at, key.size))
                 return &entry;
         }
     }
 
-    /// Adds the entry of a word Find did not know, at the slot it gave.
-    void Add(std::size_t slot, const Entry& entry) {
-        if (2 * (m_used + 1) > m_slots.size()) {
+    /// Keeps a word Find did not know (at `slot`) with its readings, or as
+    /// silent when `reading` is null; nothing when a bound is reached.
+    void Add(std::size_t slot, const WordKey& key, std::size_t at, const ReadingView* reading) {
+        if (reading && (reading->ipa.size() > Entry::kRoom || reading->kana.size() > Entry::kRoom))
+            return;
+        if (2 * (m_entries.size() + 1) > m_slots.size()) {
             if (m_slots.size() >= kMaxSlots)
                 return;
             Grow();
-            slot = FreeSlot(entry.hash);
+            slot = FreeSlot(key.Hash());
         }
-        m_slots[slot] = entry;
-        ++m_used;
-    }
-
-    /// The hash Find and Add take, FNV-1a over the word's characters, in
-    /// steps, so the reader computes it while it looks for the word's end.
-    static constexpr std::uint64_t kHashStart = 14695981039346656037ull;
-    static std::uint64_t HashStep(std::uint64_t hash, char16_t c) {
-        return (hash ^ c) * 1099511628211ull;
-    }
-    static std::uint32_t HashEnd(std::uint64_t hash) {
-        return static_cast<std::uint32_t>(hash ^ (hash >> 29));
+        Entry& entry = m_entries.emplace_back();
+        entry.head = key.head;
+        entry.tail = key.tail;
+        entry.word = static_cast<std::uint32_t>(at);
+        entry.wordSize = static_cast<std::uint8_t>(key.size);
+        entry.silent = reading == nullptr;
+        if (reading) {
+            entry.ipaSize = static_cast<std::uint8_t>(reading->ipa.size());
+            entry.kanaSize = static_cast<std::uint8_t>(reading->kana.size());
+            reading->ipa.copy(entry.ipa, entry.ipaSize);
+            reading->kana.copy(entry.kana, entry.kanaSize);
+        }
+        m_slots[slot] = SlotValue(key.Hash(), m_entries.size());
     }
 
 private:
     static constexpr std::size_t kFirstSlots = 1024;
-    // 65 536 words, about 3 MB of slots at most.
+    // 65 536 words: 4 MB of entries and 512 KB of slots at most.
     static constexpr std::size_t kMaxSlots = std::size_t(1) << 17;
+    // A slot holds its entry's number + 1 and, above it, the high bits of the
+    // word's hash, so a probe reads an entry only when those bits match.
+    static constexpr std::uint32_t kNumberBits = (std::uint32_t(1) << 17) - 1;
+    static constexpr std::uint32_t kTagBits = ~kNumberBits;
+    static_assert(kMaxSlots / 2 <= kNumberBits);
 
-    // Equality of two words of a few characters: a plain loop, as the
-    // library's compare also orders them (two comparisons a character).
-    static bool SameWord(std::u16string_view a, std::u16string_view b) {
-        if (a.size() != b.size())
-            return false;
-        for (std::size_t i = 0; i < a.size(); ++i)
-            if (a[i] != b[i])
+    static std::uint32_t SlotValue(std::uint32_t hash, std::size_t entries) {
+        return (hash & kTagBits) | static_cast<std::uint32_t>(entries);
+    }
+
+    // The characters past the packed ones of two words of `size` characters
+    // at `a` and `b` in the text are equal.
+    bool SameRest(std::size_t a, std::size_t b, std::size_t size) const {
+        for (std::size_t i = WordKey::kPacked; i < size; ++i)
+            if (m_text[a + i] != m_text[b + i])
                 return false;
         return true;
     }
@@ -203,22 +296,26 @@ private:
     std::size_t FreeSlot(std::uint32_t hash) const {
         const std::size_t mask = m_slots.size() - 1;
         std::size_t slot = hash & mask;
-        while (m_slots[slot].wordSize != 0)
+        while (m_slots[slot] != 0)
             slot = (slot + 1) & mask;
         return slot;
     }
 
     void Grow() {
-        std::vector<Entry> old(2 * m_slots.size());
-        old.swap(m_slots);
-        for (const Entry& entry : old)
-            if (entry.wordSize != 0)
-                m_slots[FreeSlot(entry.hash)] = entry;
+        m_slots.assign(2 * m_slots.size(), 0);
+        for (std::size_t i = 0; i < m_entries.size(); ++i) {
+            const Entry& entry = m_entries[i];
+            WordKey key;
+            key.head = entry.head;
+            key.tail = entry.tail;
+            key.size = entry.wordSize;
+            m_slots[FreeSlot(key.Hash())] = SlotValue(key.Hash(), i + 1);
+        }
     }
 
     std::u16string_view m_text;
-    std::vector<Entry> m_slots;
-    std::size_t m_used = 0;
+    std::vector<std::uint32_t> m_slots; // 0: a free slot
+    std::vector<Entry> m_entries;
 };
 
 } // namespace
@@ -276,7 +373,7 @@ struct ReadingCache::Table {
 
     /// Keeps a word Find did not know (at `slot`), unless the table is full.
     void Add(std::size_t slot, std::uint32_t hash, std::u16string_view word,
-             const Reading* reading) {
+             const ReadingView* reading) {
         const std::size_t ipaSize = reading ? reading->ipa.size() : 0;
         const std::size_t kanaSize = reading ? reading->kana.size() : 0;
         const std::size_t size = word.size() + ipaSize + kanaSize;
@@ -324,51 +421,6 @@ private:
 
 namespace {
 
-// One line of readings under construction. Most words of a text repeat, and
-// reading a repeated word copies its few characters from earlier in the line;
-// a string append costs checks and a call of memcpy each time, so the line is
-// kept at the size of its room and written directly.
-class LineBuilder {
-public:
-    explicit LineBuilder(std::size_t room) : m_line(room, u'\0') {}
-
-    std::size_t Size() const { return m_size; }
-
-    void Append(char16_t c) {
-        MakeRoom(1);
-        m_line[m_size++] = c;
-    }
-    void Append(std::u16string_view text) {
-        MakeRoom(text.size());
-        for (const char16_t c : text)
-            m_line[m_size++] = c;
-    }
-    /// Appends the piece of the line at `at`.
-    void AppendOwn(std::size_t at, std::size_t size) {
-        MakeRoom(size);
-        char16_t* const data = m_line.data();
-        for (std::size_t i = 0; i < size; ++i)
-            data[m_size + i] = data[at + i];
-        m_size += size;
-    }
-
-    /// The line, trimmed at both ends.
-    std::u16string Take() {
-        m_line.resize(m_size);
-        TrimEnds(m_line);
-        return std::move(m_line);
-    }
-
-private:
-    void MakeRoom(std::size_t size) {
-        if (m_line.size() - m_size < size)
-            m_line.resize(std::max(2 * m_line.size(), m_size + size));
-    }
-
-    std::u16string m_line;
-    std::size_t m_size = 0;
-};
-
 // Whether the words of a text still need the preparation (raw text, prepared
 // one word at a time) or are prepared already.
 enum class WordForm { Raw, Prepared };
@@ -396,12 +448,10 @@ public:
                 ++i;
                 continue;
             }
-            std::uint64_t hash = ReadingMemo::kHashStart;
-            std::size_t end = i;
-            do
-                hash = ReadingMemo::HashStep(hash, m_text[end++]);
-            while (end < m_text.size() && !IsSeparator(m_text[end]));
-            anything = ReadWordAt(i, end - i, ReadingMemo::HashEnd(hash)) || anything;
+            std::size_t end = i + 1;
+            while (end < m_text.size() && !IsSeparator(m_text[end]))
+                ++end;
+            anything = ReadWordAt(i, end - i) || anything;
             i = end;
         }
         return anything;
@@ -414,40 +464,29 @@ private:
     // A reading is about as long as its word.
     static std::size_t LineRoom(std::u16string_view text) { return text.size() + text.size() / 4; }
 
-    // Reads the word at `at` (`hash` is its ReadingMemo hash), from the memo
-    // when it was read before. False when it prepares to nothing.
-    bool ReadWordAt(std::size_t at, std::size_t size, std::uint32_t hash) {
+    // Reads the word at `at`, from the memo when it was read before. False
+    // when it prepares to nothing.
+    bool ReadWordAt(std::size_t at, std::size_t size) {
         const std::u16string_view word = m_text.substr(at, size);
-        if (m_cache && size <= ReadingMemo::kMaxWord)
-            return ReadCachedWord(word, hash);
-        if (!m_memo || size > ReadingMemo::kMaxWord)
+        if ((!m_memo && !m_cache) || size > ReadingMemo::kMaxWord)
             return AppendWord(word);
+        const WordKey key = WordKey::Of(m_text, at, size);
+        if (m_cache)
+            return ReadCachedWord(word, key.Hash());
         std::size_t slot = 0;
-        if (const ReadingMemo::Entry* known = m_memo->Find(word, hash, slot)) {
+        if (const ReadingMemo::Entry* known = m_memo->Find(key, at, slot)) {
             if (known->silent)
                 return false;
-            StartReading();
-            m_ipa.AppendOwn(known->ipa, known->ipaSize);
-            m_kana.AppendOwn(known->kana, known->kanaSize);
+            constexpr std::size_t kRoom = ReadingMemo::Entry::kRoom;
+            m_ipa.AppendFixed<kRoom>(m_started, known->ipa, known->ipaSize);
+            m_kana.AppendFixed<kRoom>(m_started, known->kana, known->kanaSize);
+            m_started = true;
             return true;
         }
-        ReadingMemo::Entry entry;
-        entry.hash = hash;
-        entry.word = static_cast<std::uint32_t>(at);
-        entry.wordSize = static_cast<std::uint8_t>(size);
-        entry.silent = !AppendWord(word);
-        if (!entry.silent) {
-            const std::size_t ipaSize = m_ipa.Size() - m_ipaStart;
-            const std::size_t kanaSize = m_kana.Size() - m_kanaStart;
-            if (ipaSize > ReadingMemo::kMaxReading || kanaSize > ReadingMemo::kMaxReading)
-                return true;
-            entry.ipa = static_cast<std::uint32_t>(m_ipaStart);
-            entry.ipaSize = static_cast<std::uint16_t>(ipaSize);
-            entry.kana = static_cast<std::uint32_t>(m_kanaStart);
-            entry.kanaSize = static_cast<std::uint16_t>(kanaSize);
-        }
-        m_memo->Add(slot, entry);
-        return !entry.silent;
+        const bool read = AppendWord(word);
+        const ReadingView reading = LastReading();
+        m_memo->Add(slot, key, at, read ? &reading : nullptr);
+        return read;
     }
 
     // Reads a word from the cache of many texts, and keeps it there when new.
@@ -462,7 +501,8 @@ private:
             return true;
         }
         const bool read = AppendWord(word);
-        m_cache->Add(slot, hash, word, read ? &m_word : nullptr);
+        const ReadingView reading = LastReading();
+        m_cache->Add(slot, hash, word, read ? &reading : nullptr);
         return read;
     }
 
@@ -477,23 +517,76 @@ private:
             word = m_buffers.prepared;
         }
         StartReading();
-        m_word.ipa.clear();
-        m_word.kana.clear();
-        ReadWord(word, m_options, m_buffers, m_word);
-        m_ipa.Append(m_word.ipa);
-        m_kana.Append(m_word.kana);
+        m_ipaStart = m_ipa.Size();
+        m_kanaStart = m_kana.Size();
+        ReadWord(word);
         return true;
     }
 
-    // The space before a reading, and where the reading starts.
+    // The readings of the word AppendWord read last.
+    ReadingView LastReading() const {
+        return ReadingView{m_ipa.Since(m_ipaStart), m_kana.Since(m_kanaStart)};
+    }
+
+    // Reads one prepared word into the lines.
+    void ReadWord(std::u16string_view word) {
+        // One pass: the toneless word, its tone, and whether it holds a letter
+        // that Vietnamese does not write.
+        std::u16string& toneless = m_buffers.toneless;
+        toneless.resize(word.size());
+        char16_t* next = toneless.data();
+        int tone = 1;
+        bool foreign = false;
+        bool gi = false;    // AdjustGi has something to look at
+        bool uHorn = false; // so has MergeNorthernRhymes
+        char16_t previous = 0;
+        for (const char16_t c : word) {
+            if (const int t = ToneOfMark(c)) {
+                tone = t;
+                continue;
+            }
+            *next++ = c;
+            foreign = foreign || IsForeignLetter(c);
+            gi = gi || (previous == u'g' && c == u'i');
+            uHorn = uHorn || c == u'ư';
+            previous = c;
+        }
+        toneless.resize(static_cast<std::size_t>(next - toneless.data()));
+        if (foreign) {
+            m_ipa.Append(toneless);
+            m_kana.Append(toneless);
+            return;
+        }
+        Reading& special = m_buffers.special;
+        if (AppendSpecialWord(toneless, tone, m_options.dialect, special)) {
+            m_ipa.Append(special.ipa);
+            m_kana.Append(special.kana);
+            special.ipa.clear();
+            special.kana.clear();
+            return;
+        }
+        std::u16string_view spelling = toneless;
+        if (gi)
+            spelling = detail::AdjustGi(spelling, m_buffers.adjusted);
+        if (uHorn && m_options.dialect == Dialect::North)
+            spelling = detail::MergeNorthernRhymes(spelling, m_buffers.merged);
+        if (const std::optional<SyllableParts> parts = AnalyseSyllable(spelling, tone)) {
+            m_ipa.Commit(detail::WriteIpa(*parts, m_options, m_ipa.Room(detail::kMaxSyllableIpa)));
+            m_kana.Commit(
+                detail::WriteKana(*parts, m_options, m_kana.Room(detail::kMaxSyllableKana)));
+        } else {
+            m_ipa.Append(spelling);
+            m_kana.Append(spelling);
+        }
+    }
+
+    // The space before a reading.
     void StartReading() {
         if (m_started) {
             m_ipa.Append(u' ');
             m_kana.Append(u' ');
         }
         m_started = true;
-        m_ipaStart = m_ipa.Size();
-        m_kanaStart = m_kana.Size();
     }
 
     std::u16string_view m_text;
@@ -501,10 +594,10 @@ private:
     const ReadingOptions& m_options;
     LineBuilder m_ipa;
     LineBuilder m_kana;
-    Reading m_word; // the reading of one word that is not in the memo
-    bool m_started = false;
+    // Where the reading of the word read last starts.
     std::size_t m_ipaStart = 0;
     std::size_t m_kanaStart = 0;
+    bool m_started = false;
     WordBuffers m_buffers;
     std::optional<ReadingMemo> m_memo;
     ReadingCache::Table* m_cache;

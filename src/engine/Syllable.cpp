@@ -3,6 +3,7 @@
 #include "engine/Letters.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace miraku::viet {
 
@@ -161,9 +162,12 @@ std::u16string MergeNorthernRhymes(std::u16string_view word) {
     return std::u16string(detail::MergeNorthernRhymes(word, buffer));
 }
 
-std::optional<SyllableParts> AnalyseSyllable(std::u16string_view word, int tone) {
+namespace {
+
+// The cut itself: the first onset that fits, then the first rhyme, then a
+// final that takes the rest exactly.
+std::optional<SyllableParts> CutSyllable(std::u16string_view word) {
     SyllableParts parts;
-    parts.tone = tone;
     parts.onset = FirstPrefix(kOnsetIndex, word);
     std::u16string_view rest = word;
     if (parts.HasOnset()) {
@@ -185,6 +189,122 @@ std::optional<SyllableParts> AnalyseSyllable(std::u16string_view word, int tone)
     parts.final = FirstPrefix(kFinalIndex, rest);
     if (parts.final == kNone || rest.size() != kFinals[parts.final].size())
         return std::nullopt;
+    return parts;
+}
+
+// Every spelling the cut accepts is an onset (or none), a rhyme and a final
+// (or none) of the lists put together, so there are fewer than 10 000 of them,
+// none longer than eight letters. They are all cut once, the first time a
+// word is analysed, into an open hash table that then answers with one
+// lookup; a spelling the table does not hold is not a syllable.
+class SpellingTable {
+public:
+    SpellingTable() {
+        std::u16string spelling;
+        for (int onset = kNone; onset < int(kOnsets.size()); ++onset)
+            for (int rhyme = 0; rhyme < int(kMedials.size() + kNuclei.size()); ++rhyme)
+                for (int final = kNone; final < int(kFinals.size()); ++final) {
+                    spelling.clear();
+                    if (onset != kNone)
+                        spelling += kOnsets[onset];
+                    spelling += rhyme < int(kMedials.size()) ? kMedials[rhyme]
+                                                             : kNuclei[rhyme - kMedials.size()];
+                    if (final != kNone)
+                        spelling += kFinals[final];
+                    if (const std::optional<SyllableParts> parts = CutSyllable(spelling))
+                        Add(Key::Of(spelling), *parts);
+                }
+    }
+
+    std::optional<SyllableParts> Find(std::u16string_view spelling) const {
+        if (spelling.empty() || spelling.size() > kMaxLetters)
+            return std::nullopt;
+        const Key key = Key::Of(spelling);
+        for (std::size_t slot = key.Hash() & kMask;; slot = (slot + 1) & kMask) {
+            const Slot& entry = m_slots[slot];
+            if (entry.size == 0)
+                return std::nullopt;
+            if (entry.Holds(key))
+                return entry.Parts();
+        }
+    }
+
+private:
+    static constexpr std::size_t kMaxLetters = 8;
+    static constexpr std::size_t kSlots = std::size_t(1) << 14;
+    static constexpr std::size_t kMask = kSlots - 1;
+
+    // A spelling of up to eight letters packed into two numbers.
+    struct Key {
+        std::uint64_t head = 0; // letters 0-3
+        std::uint64_t tail = 0; // letters 4-7
+        std::uint8_t size = 0;
+
+        static Key Of(std::u16string_view spelling) {
+            Key key;
+            key.size = static_cast<std::uint8_t>(spelling.size());
+            for (std::size_t i = 0; i < spelling.size(); ++i) {
+                const std::uint64_t letter = std::uint64_t(spelling[i]) << (16 * (i % 4));
+                (i < 4 ? key.head : key.tail) |= letter;
+            }
+            return key;
+        }
+        std::size_t Hash() const {
+            const std::uint64_t mixed =
+                head * 0x9E3779B97F4A7C15ull + (tail ^ size) * 0xC2B2AE3D27D4EB4Full;
+            return static_cast<std::size_t>((mixed >> 32) ^ (mixed >> 47));
+        }
+        bool operator==(const Key&) const = default;
+    };
+
+    // A key and its cut in 24 bytes, so the whole table stays in the cache.
+    struct Slot {
+        std::uint64_t head = 0;
+        std::uint64_t tail = 0;
+        std::uint8_t size = 0; // 0: a free slot
+        std::int8_t onset = kNone;
+        bool medial = false;
+        std::int8_t rhyme = 0;
+        std::int8_t final = kNone;
+
+        bool Holds(const Key& key) const {
+            return head == key.head && tail == key.tail && size == key.size;
+        }
+        SyllableParts Parts() const {
+            SyllableParts parts;
+            parts.onset = onset;
+            parts.rhymeKind = medial ? RhymeKind::Medial : RhymeKind::Nucleus;
+            parts.rhyme = rhyme;
+            parts.final = final;
+            return parts;
+        }
+    };
+    static_assert(sizeof(Slot) == 24);
+
+    void Add(const Key& key, const SyllableParts& parts) {
+        std::size_t slot = key.Hash() & kMask;
+        while (m_slots[slot].size != 0)
+            slot = (slot + 1) & kMask;
+        Slot& entry = m_slots[slot];
+        entry.head = key.head;
+        entry.tail = key.tail;
+        entry.size = key.size;
+        entry.onset = static_cast<std::int8_t>(parts.onset);
+        entry.medial = parts.IsMedial();
+        entry.rhyme = static_cast<std::int8_t>(parts.rhyme);
+        entry.final = static_cast<std::int8_t>(parts.final);
+    }
+
+    std::vector<Slot> m_slots = std::vector<Slot>(kSlots);
+};
+
+} // namespace
+
+std::optional<SyllableParts> AnalyseSyllable(std::u16string_view word, int tone) {
+    static const SpellingTable table;
+    std::optional<SyllableParts> parts = table.Find(word);
+    if (parts)
+        parts->tone = tone;
     return parts;
 }
 
