@@ -38,7 +38,8 @@ constexpr std::u16string_view kSouthFinals[12] = {
 class Piece {
 public:
     explicit Piece(std::u16string_view text) : m_size(text.size()) {
-        text.copy(m_chars, text.size());
+        for (std::size_t i = 0; i < text.size(); ++i)
+            m_chars[i] = text[i];
     }
     std::size_t Size() const { return m_size; }
     void Insert(std::size_t at, char16_t c) {

@@ -3,6 +3,7 @@
 #include "engine/KanaTables.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace miraku::viet {
 
@@ -31,8 +32,10 @@ constexpr std::u16string_view kUyeChoiceLetters = u"mpunct";
 class Buffer {
 public:
     void Append(std::u16string_view text) {
+        // A plain loop: a call of memmove costs more than these few characters.
         const std::size_t count = std::min(text.size(), kCapacity - m_size);
-        text.copy(m_chars + m_size, count);
+        for (std::size_t i = 0; i < count; ++i)
+            m_chars[m_size + i] = text[i];
         m_size += count;
     }
     void Append(char16_t c) {
@@ -60,6 +63,12 @@ public:
         m_size = kept;
     }
     std::u16string_view View() const { return {m_chars, m_size}; }
+    /// Writes the reading at `out`, which has room for the whole capacity:
+    /// one copy of a fixed size costs less than one of the reading's size.
+    char16_t* CopyTo(char16_t* out) const {
+        std::memcpy(out, m_chars, sizeof m_chars);
+        return out + m_size;
+    }
 
 private:
     static constexpr std::size_t kCapacity = detail::kMaxSyllableKana;
@@ -168,8 +177,7 @@ char16_t* detail::WriteKana(const SyllableParts& parts, const ReadingOptions& op
             reading.Append(sign);
     }
     reading.CollapseDoubleSmallI();
-    const std::u16string_view kana = reading.View();
-    return std::copy(kana.begin(), kana.end(), out);
+    return reading.CopyTo(out);
 }
 
 void detail::AppendKana(const SyllableParts& parts, const ReadingOptions& options,

@@ -132,7 +132,8 @@ std::u16string_view detail::AdjustGi(std::u16string_view word, std::u16string& b
 }
 
 std::u16string_view detail::MergeNorthernRhymes(std::u16string_view word, std::u16string& buffer) {
-    if (word.find(u'ư') == std::u16string_view::npos)
+    if (word.find(u"ưu") == std::u16string_view::npos &&
+        word.find(u"ươu") == std::u16string_view::npos)
         return word;
     // ươu -> iêu, then ưu -> iu. Neither replacement can create or cut an
     // occurrence of the other spelling, so one pass trying both does the same.
@@ -192,11 +193,25 @@ std::optional<SyllableParts> CutSyllable(std::u16string_view word) {
     return parts;
 }
 
+// The letters the spelling lists are written with, each as a number 1-31;
+// 0 for every other character.
+constexpr std::u16string_view kSpellingLetters = u"abcdeghiklmnopqrstuvxyđăâêôơư";
+constexpr char16_t kEndLetterCodes = 0x01B1;
+constexpr auto kLetterCodes = [] {
+    std::array<std::uint8_t, kEndLetterCodes> codes{};
+    for (std::size_t i = 0; i < kSpellingLetters.size(); ++i)
+        codes[kSpellingLetters[i]] = static_cast<std::uint8_t>(i + 1);
+    return codes;
+}();
+static_assert(kSpellingLetters.size() <= 31);
+
 // Every spelling the cut accepts is an onset (or none), a rhyme and a final
 // (or none) of the lists put together, so there are fewer than 10 000 of them,
 // none longer than eight letters. They are all cut once, the first time a
 // word is analysed, into an open hash table that then answers with one
-// lookup; a spelling the table does not hold is not a syllable.
+// lookup; a spelling the table does not hold is not a syllable. A slot is one
+// number: the spelling (five bits a letter, and its length) and its cut, so
+// the whole table takes 128 KB and stays in the cache.
 class SpellingTable {
 public:
     SpellingTable() {
@@ -212,20 +227,20 @@ public:
                     if (final != kNone)
                         spelling += kFinals[final];
                     if (const std::optional<SyllableParts> parts = CutSyllable(spelling))
-                        Add(Key::Of(spelling), *parts);
+                        Add(KeyOf(spelling), *parts);
                 }
     }
 
     std::optional<SyllableParts> Find(std::u16string_view spelling) const {
-        if (spelling.empty() || spelling.size() > kMaxLetters)
+        const std::uint64_t key = KeyOf(spelling);
+        if (key == 0)
             return std::nullopt;
-        const Key key = Key::Of(spelling);
-        for (std::size_t slot = key.Hash() & kMask;; slot = (slot + 1) & kMask) {
-            const Slot& entry = m_slots[slot];
-            if (entry.size == 0)
+        for (std::size_t slot = Hash(key) & kMask;; slot = (slot + 1) & kMask) {
+            const std::uint64_t value = m_slots[slot];
+            if (value == 0)
                 return std::nullopt;
-            if (entry.Holds(key))
-                return entry.Parts();
+            if ((value & kKeyBits) == key)
+                return PartsOf(value);
         }
     }
 
@@ -233,69 +248,55 @@ private:
     static constexpr std::size_t kMaxLetters = 8;
     static constexpr std::size_t kSlots = std::size_t(1) << 14;
     static constexpr std::size_t kMask = kSlots - 1;
+    // Bits 0-39: the letters; 40-43: the length; 44-58: the cut.
+    static constexpr int kSizeShift = 40;
+    static constexpr int kPartsShift = 44;
+    static constexpr std::uint64_t kKeyBits = (std::uint64_t(1) << kPartsShift) - 1;
 
-    // A spelling of up to eight letters packed into two numbers.
-    struct Key {
-        std::uint64_t head = 0; // letters 0-3
-        std::uint64_t tail = 0; // letters 4-7
-        std::uint8_t size = 0;
-
-        static Key Of(std::u16string_view spelling) {
-            Key key;
-            key.size = static_cast<std::uint8_t>(spelling.size());
-            for (std::size_t i = 0; i < spelling.size(); ++i) {
-                const std::uint64_t letter = std::uint64_t(spelling[i]) << (16 * (i % 4));
-                (i < 4 ? key.head : key.tail) |= letter;
-            }
-            return key;
+    // The key of a spelling, 0 when it is empty, too long or holds a
+    // character the lists do not.
+    static std::uint64_t KeyOf(std::u16string_view spelling) {
+        if (spelling.empty() || spelling.size() > kMaxLetters)
+            return 0;
+        std::uint64_t key = std::uint64_t(spelling.size()) << kSizeShift;
+        for (std::size_t i = 0; i < spelling.size(); ++i) {
+            const char16_t c = spelling[i];
+            const std::uint64_t code = c < kEndLetterCodes ? kLetterCodes[c] : 0;
+            if (code == 0)
+                return 0;
+            key |= code << (5 * i);
         }
-        std::size_t Hash() const {
-            const std::uint64_t mixed =
-                head * 0x9E3779B97F4A7C15ull + (tail ^ size) * 0xC2B2AE3D27D4EB4Full;
-            return static_cast<std::size_t>((mixed >> 32) ^ (mixed >> 47));
-        }
-        bool operator==(const Key&) const = default;
-    };
-
-    // A key and its cut in 24 bytes, so the whole table stays in the cache.
-    struct Slot {
-        std::uint64_t head = 0;
-        std::uint64_t tail = 0;
-        std::uint8_t size = 0; // 0: a free slot
-        std::int8_t onset = kNone;
-        bool medial = false;
-        std::int8_t rhyme = 0;
-        std::int8_t final = kNone;
-
-        bool Holds(const Key& key) const {
-            return head == key.head && tail == key.tail && size == key.size;
-        }
-        SyllableParts Parts() const {
-            SyllableParts parts;
-            parts.onset = onset;
-            parts.rhymeKind = medial ? RhymeKind::Medial : RhymeKind::Nucleus;
-            parts.rhyme = rhyme;
-            parts.final = final;
-            return parts;
-        }
-    };
-    static_assert(sizeof(Slot) == 24);
-
-    void Add(const Key& key, const SyllableParts& parts) {
-        std::size_t slot = key.Hash() & kMask;
-        while (m_slots[slot].size != 0)
-            slot = (slot + 1) & kMask;
-        Slot& entry = m_slots[slot];
-        entry.head = key.head;
-        entry.tail = key.tail;
-        entry.size = key.size;
-        entry.onset = static_cast<std::int8_t>(parts.onset);
-        entry.medial = parts.IsMedial();
-        entry.rhyme = static_cast<std::int8_t>(parts.rhyme);
-        entry.final = static_cast<std::int8_t>(parts.final);
+        return key;
     }
 
-    std::vector<Slot> m_slots = std::vector<Slot>(kSlots);
+    static std::size_t Hash(std::uint64_t key) {
+        const std::uint64_t mixed = key * 0x9E3779B97F4A7C15ull;
+        return static_cast<std::size_t>(mixed >> 40);
+    }
+
+    // The cut in 15 bits: onset + 1 (5), medial (1), rhyme (5), final + 1 (4).
+    static std::uint64_t PartsBits(const SyllableParts& parts) {
+        return std::uint64_t(parts.onset + 1) | std::uint64_t(parts.IsMedial()) << 5 |
+               std::uint64_t(parts.rhyme) << 6 | std::uint64_t(parts.final + 1) << 11;
+    }
+    static SyllableParts PartsOf(std::uint64_t value) {
+        const std::uint64_t bits = value >> kPartsShift;
+        SyllableParts parts;
+        parts.onset = static_cast<int>(bits & 31) - 1;
+        parts.rhymeKind = (bits >> 5) & 1 ? RhymeKind::Medial : RhymeKind::Nucleus;
+        parts.rhyme = static_cast<int>((bits >> 6) & 31);
+        parts.final = static_cast<int>((bits >> 11) & 15) - 1;
+        return parts;
+    }
+
+    void Add(std::uint64_t key, const SyllableParts& parts) {
+        std::size_t slot = Hash(key) & kMask;
+        while (m_slots[slot] != 0)
+            slot = (slot + 1) & kMask;
+        m_slots[slot] = key | PartsBits(parts) << kPartsShift;
+    }
+
+    std::vector<std::uint64_t> m_slots = std::vector<std::uint64_t>(kSlots);
 };
 
 } // namespace
