@@ -225,7 +225,14 @@ public:
     };
     static_assert(kMaxWord <= UINT8_MAX && sizeof(Entry) == 64);
 
-    explicit ReadingMemo(std::u16string_view text) : m_text(text), m_slots(kFirstSlots) {}
+    // The table starts at the size the text's words could fill (a word and
+    // its separator take two characters or more, and most words repeat), so
+    // a long text is not rehashed again and again as it is read; the
+    // entries' room is only reserved, and memory is touched as they come.
+    explicit ReadingMemo(std::u16string_view text)
+        : m_text(text), m_slots(FirstSlots(text.size())) {
+        m_entries.reserve(m_slots.size() / 2);
+    }
 
     /// The entry of `word` (at `at` in the text), or null; `slot` is where to add it.
     const Entry* Find(const WordKey& key, std::size_t at, std::size_t& slot) const {
@@ -264,14 +271,18 @@ public:
         if (reading) {
             entry.ipaSize = static_cast<std::uint8_t>(reading->ipa.size());
             entry.kanaSize = static_cast<std::uint8_t>(reading->kana.size());
-            reading->ipa.copy(entry.ipa, entry.ipaSize);
-            reading->kana.copy(entry.kana, entry.kanaSize);
+            CopyShort(reading->ipa, entry.ipa);
+            CopyShort(reading->kana, entry.kana);
         }
         m_slots[slot] = SlotValue(key.Hash(), m_entries.size());
     }
 
 private:
     static constexpr std::size_t kFirstSlots = 1024;
+
+    static std::size_t FirstSlots(std::size_t textSize) {
+        return std::clamp(std::bit_ceil(textSize / 4), kFirstSlots, kMaxSlots);
+    }
     // 65 536 words: 4 MB of entries and 512 KB of slots at most.
     static constexpr std::size_t kMaxSlots = std::size_t(1) << 17;
     // A slot holds its entry's number + 1 and, above it, the high bits of the
@@ -282,6 +293,12 @@ private:
 
     static std::uint32_t SlotValue(std::uint32_t hash, std::size_t entries) {
         return (hash & kTagBits) | static_cast<std::uint32_t>(entries);
+    }
+
+    // A plain loop: the library's copy of a few characters costs more.
+    static void CopyShort(std::u16string_view from, char16_t* to) {
+        for (std::size_t i = 0; i < from.size(); ++i)
+            to[i] = from[i];
     }
 
     // The characters past the packed ones of two words of `size` characters
