@@ -257,18 +257,14 @@ std::u16string ReplaceAll(std::u16string_view text, std::u16string_view from,
 namespace {
 
 // Writes what the preparation makes of `c` (nothing, one or two characters)
-// at `out`; returns the end of what it wrote.
+// at `out`, which has room for two; returns the end of what it wrote. Without
+// branches: letters, marks and punctuation follow each other unforeseeably.
 char16_t* PrepareChar(char16_t c, char16_t* out) {
-    if (c >= kEndPrepared) {
-        *out++ = c;
-        return out;
-    }
-    const Prepared& prepared = kPrepared[c];
-    if (prepared.letter != 0 || c == 0)
-        *out++ = prepared.letter;
-    if (prepared.mark != 0)
-        *out++ = prepared.mark;
-    return out;
+    const Prepared prepared = c < kEndPrepared ? kPrepared[c] : Prepared{c, 0};
+    out[0] = prepared.letter;
+    out += prepared.letter != 0 || c == 0;
+    out[0] = prepared.mark;
+    return out + (prepared.mark != 0);
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 // Vietnamese letters and tone marks: the two shapes of tone letters
 // (precomposed, or base letter + combining mark) and the preparation of text
 // for reading. All text is UTF-16; a character is one code unit.
+#include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -16,22 +18,18 @@ inline constexpr char16_t kDotBelowMark = 0x0323;  // tone 6
 
 /// The tone number (2-6) of a combining tone mark, 0 for any other character.
 inline int ToneOfMark(char16_t c) {
-    if (c < kGraveMark || c > kDotBelowMark)
-        return 0;
-    switch (c) {
-    case kGraveMark:
-        return 2;
-    case kHookAboveMark:
-        return 3;
-    case kTildeMark:
-        return 4;
-    case kAcuteMark:
-        return 5;
-    case kDotBelowMark:
-        return 6;
-    default:
-        return 0;
-    }
+    // A lookup over the marks' range, so a reader can ask without branching.
+    constexpr auto kTones = [] {
+        std::array<std::uint8_t, kDotBelowMark - kGraveMark + 1> tones{};
+        tones[kGraveMark - kGraveMark] = 2;
+        tones[kHookAboveMark - kGraveMark] = 3;
+        tones[kTildeMark - kGraveMark] = 4;
+        tones[kAcuteMark - kGraveMark] = 5;
+        tones[kDotBelowMark - kGraveMark] = 6;
+        return tones;
+    }();
+    const unsigned offset = unsigned(c) - kGraveMark;
+    return offset < kTones.size() ? kTones[offset] : 0;
 }
 
 /// Base letter + combining tone mark -> precomposed tone letter; every other

@@ -46,7 +46,9 @@ struct ReadingView {
 };
 
 bool AppendSpecialWord(std::u16string_view word, int tone, Dialect dialect, Reading& lines) {
-    if (word.size() < 2 || word.size() > 4)
+    // Each special word begins with l, a or o.
+    if (word.size() < 2 || word.size() > 4 ||
+        (word[0] != u'l' && word[0] != u'a' && word[0] != u'o'))
         return false;
     if (word == u"liên" && dialect == Dialect::South) {
         lines.ipa += u"li";
@@ -557,16 +559,19 @@ private:
         bool gi = false;    // AdjustGi has something to look at
         bool uHorn = false; // so has MergeNorthernRhymes
         char16_t previous = 0;
+        // Without branches on the letters: the marks of a text of many
+        // different words stand anywhere, and a wrong guess costs more than
+        // the few steps of each letter.
         for (const char16_t c : word) {
-            if (const int t = ToneOfMark(c)) {
-                tone = t;
-                continue;
-            }
-            *next++ = c;
-            foreign = foreign || IsForeignLetter(c);
-            gi = gi || (previous == u'g' && c == u'i');
-            uHorn = uHorn || c == u'ư';
-            previous = c;
+            const int t = ToneOfMark(c);
+            const bool letter = t == 0;
+            tone = letter ? tone : t;
+            *next = c;
+            next += letter;
+            foreign |= letter & IsForeignLetter(c);
+            gi |= letter & (previous == u'g') & (c == u'i');
+            uHorn |= letter & (c == u'ư');
+            previous = letter ? c : previous;
         }
         toneless.resize(static_cast<std::size_t>(next - toneless.data()));
         if (foreign) {
