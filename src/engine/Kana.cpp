@@ -3,7 +3,6 @@
 #include "engine/KanaTables.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace miraku::viet {
 
@@ -28,9 +27,12 @@ constexpr std::u16string_view kNucleusChoiceLetters[19] = {
 // clang-format on
 constexpr std::u16string_view kUyeChoiceLetters = u"mpunct";
 
-// The reading under construction: a few characters, no allocation.
+// The reading under construction, written in place at the memory it is
+// given (room for kCapacity characters): no allocation, and no copy after.
 class Buffer {
 public:
+    explicit Buffer(char16_t* chars) : m_chars(chars) {}
+
     void Append(std::u16string_view text) {
         // A plain loop: a call of memmove costs more than these few characters.
         const std::size_t count = std::min(text.size(), kCapacity - m_size);
@@ -63,16 +65,11 @@ public:
         m_size = kept;
     }
     std::u16string_view View() const { return {m_chars, m_size}; }
-    /// Writes the reading at `out`, which has room for the whole capacity:
-    /// one copy of a fixed size costs less than one of the reading's size.
-    char16_t* CopyTo(char16_t* out) const {
-        std::memcpy(out, m_chars, sizeof m_chars);
-        return out + m_size;
-    }
+    char16_t* End() const { return m_chars + m_size; }
 
 private:
     static constexpr std::size_t kCapacity = detail::kMaxSyllableKana;
-    char16_t m_chars[kCapacity] = {};
+    char16_t* m_chars;
     std::size_t m_size = 0;
 };
 
@@ -151,7 +148,7 @@ char16_t* detail::WriteKana(const SyllableParts& parts, const ReadingOptions& op
     const std::u16string_view vowel = VowelPart(parts, options);
     const bool twoLetter = parts.HasTwoLetterRhyme();
     const bool longTwoLetter = twoLetter && vowel.size() >= 2;
-    Buffer reading;
+    Buffer reading(out);
     reading.Append(vowel);
     if (parts.IsOpen()) {
         if (longTwoLetter && parts.tone != 6)
@@ -177,7 +174,7 @@ char16_t* detail::WriteKana(const SyllableParts& parts, const ReadingOptions& op
             reading.Append(sign);
     }
     reading.CollapseDoubleSmallI();
-    return reading.CopyTo(out);
+    return reading.End();
 }
 
 void detail::AppendKana(const SyllableParts& parts, const ReadingOptions& options,

@@ -82,8 +82,12 @@ bool AppendSpecialWord(std::u16string_view word, int tone, Dialect dialect, Read
     return false;
 }
 
+// f, j, w or z: one test of a bit instead of four comparisons.
 bool IsForeignLetter(char16_t c) {
-    return c == u'f' || c == u'j' || c == u'w' || c == u'z';
+    constexpr std::uint32_t kForeign =
+        1u << (u'f' - u'f') | 1u << (u'j' - u'f') | 1u << (u'w' - u'f') | 1u << (u'z' - u'f');
+    const unsigned offset = unsigned(c) - u'f';
+    return offset < 32 && (kForeign >> offset) & 1;
 }
 
 // One line of readings under construction. Most words of a text repeat, and

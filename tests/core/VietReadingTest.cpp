@@ -357,11 +357,15 @@ TEST(VietReading, DriversTakeAPreparedText) {
 TEST(VietReading, ALongTextReadsAsItsWordsOneByOne) {
     // Long texts remember the readings of repeated words; each must still be
     // the word's own reading, whatever came before it.
-    const std::u16string words[] = {
+    std::vector<std::u16string> words = {
         u"Tiếng",  u"Việt", u"người", u"nghiêng", u"gì",     u"gin",    u"rượu",  u"hưu",
         u"ngưu",   u"liên", u"liễn",  u"alô",     u"oán",    u"oan",    u"oẹ",    u"muỗi",
         u"Nguyễn", u"via",  u"jazz",  u"paris",   u"\xD800", u"\u0301", u"khuyề", u"quốc",
     };
+    // Words that agree in their first eight characters, and a reading too
+    // long to be remembered.
+    words.insert(words.end(), {u"nghiêngnga", u"nghiêngngo", u"nghiê\u0300ng,", u"nghiê\u0300ng.",
+                               u"fabcdefghijklmnop"});
     std::u16string text;
     std::vector<std::u16string> order;
     std::uint32_t seed = 7;
