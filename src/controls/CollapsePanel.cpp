@@ -44,7 +44,10 @@ void TCollapsePanel::resizeEvent(QResizeEvent* event) {
 
 void TCollapsePanel::fitHeading() {
     // A long heading in a narrow column (a scroll bar beside it) takes a
-    // smaller font rather than losing its last characters.
+    // smaller font rather than losing its last characters. Before the panel is
+    // shown its width is not yet the column's: the first resize fits it.
+    if (!isVisible())
+        return;
     constexpr int kLargest = 12, kSmallest = 9;
     const int room = m_heading->width() - m_heading->iconSize().width() - 16;
     QFont font = m_heading->font();
