@@ -1,10 +1,12 @@
 #!/bin/bash
 # MirakuPad's start, from process start to the first frame of its main window,
 # against a bare Qt Widgets window started the same way under the same Xvfb.
-#   bench/startup.sh [BUILD] [RUNS]
-# BUILD is a build folder configured with the benchmarks (default build-bench,
-# as `make bench` leaves it); RUNS starts of each kind (default 9), taken in
-# turn so that other work on the machine falls on all of them alike. Reported:
+#   bench/startup.sh [MIRAKUPAD] [OTHER_MIRAKUPAD]
+# MIRAKUPAD defaults to build-bench/bin/mirakupad; OTHER_MIRAKUPAD (a build of an
+# earlier tree, with its data beside it) is measured the same way for a
+# before/after ratio. The bare window and the watcher come from build-bench, as
+# `make bench` leaves it. RUNS (default 9) starts of each kind are taken in
+# turn, so that other work on the machine falls on all of them alike. Reported:
 # the median milliseconds of each kind and its ratio to the bare window's.
 #   fresh     a new profile each time: the first start, which lays out folders
 #   usual     the profile a first start left
@@ -14,12 +16,12 @@
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")/.." && pwd)
-build=${1:-$here/build-bench}
-runs=${2:-9}
-program=$build/bin/mirakupad
-bare=$build/bench/startup/bare_window
-watch=$build/bench/startup/first_frame
-for f in "$program" "$bare" "$watch"; do
+program=${1:-$here/build-bench/bin/mirakupad}
+other=${2:-}
+runs=${RUNS:-9}
+bare=$here/build-bench/bench/startup/bare_window
+watch=$here/build-bench/bench/startup/first_frame
+for f in "$program" "$bare" "$watch" ${other:+"$other"}; do
     [ -x "$f" ] || { echo "startup.sh: $f is missing: build the benchmarks first (make bench)" >&2; exit 1; }
 done
 
@@ -51,9 +53,9 @@ start() { # HOME PROGRAM: milliseconds to the first frame
     awk '{print $2}' <<<"$times"
 }
 
-profile() { # NAME: a profile a first start has laid out
+profile() { # NAME PROGRAM: a profile a first start has laid out
     mkdir -p "$work/$1"
-    start "$work/$1" "$program" >/dev/null || return 1
+    start "$work/$1" "$2" >/dev/null || return 1
     echo "$work/$1"
 }
 
@@ -69,24 +71,36 @@ book() { # FILE WORDS
     } >"$1"
 }
 
-usual=$(profile usual)
-big=$(profile big)
-for i in 1 2 3 4 5; do
-    book "$big/Documents/Castorel/MirakuPad/Class0/bookS/big$i.utx" 160000
-done
-big_mb=$(du -sm "$big/Documents/Castorel/MirakuPad/Class0/bookS" | cut -f1)
+# The kinds of start of one program, under the prefix NAME: "NAME:kind".
+declare -A homes
+prepare() { # NAME PROGRAM
+    homes[$1:usual]=$(profile "$1-usual" "$2")
+    homes[$1:big]=$(profile "$1-big" "$2")
+    local folder=${homes[$1:big]}/Documents/Castorel/MirakuPad/Class0/bookS
+    for i in 1 2 3 4 5; do book "$folder/big$i.utx" 160000; done
+    big_mb=$(du -sm "$folder" | cut -f1)
+}
+programs=(ours)
+declare -A binary=([ours]=$program)
+prepare ours "$program"
+if [ -n "$other" ]; then
+    programs+=(other)
+    binary[other]=$other
+    prepare other "$other"
+fi
 
 : >"$work/times"
 for i in $(seq "$runs"); do
-    mkdir "$work/fresh$i"
-    for kind in bare fresh usual big; do
-        case $kind in
-        bare) t=$(start "$work/fresh$i" "$bare") ;;
-        fresh) t=$(start "$work/fresh$i" "$program") ;;
-        usual) t=$(start "$usual" "$program") ;;
-        big) t=$(start "$big" "$program") ;;
-        esac
-        echo "$kind $t" >>"$work/times"
+    mkdir "$work/bare$i"
+    t=$(start "$work/bare$i" "$bare")
+    echo "bare $t" >>"$work/times"
+    for name in "${programs[@]}"; do
+        mkdir "$work/$name-fresh$i"
+        for kind in fresh usual big; do
+            home=${homes[$name:$kind]:-$work/$name-fresh$i}
+            t=$(start "$home" "${binary[$name]}")
+            echo "$name:$kind $t" >>"$work/times"
+        done
     done
 done
 
@@ -95,8 +109,8 @@ median() { # KIND
         print (NR % 2 ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2) }'
 }
 base=$(median bare)
-echo "first frame, median of $runs starts each (big books: $big_mb MB in the current folder)"
-for kind in bare fresh usual big; do
+echo "first frame, median of $runs starts each (big: $big_mb MB of books in the current folder)"
+for kind in bare $(for n in "${programs[@]}"; do echo "$n:fresh $n:usual $n:big"; done); do
     awk -v k="$kind" -v m="$(median "$kind")" -v b="$base" 'BEGIN {
-        printf "%-6s %7.1f ms  x_bare %.2f\n", k, m, m / b }'
+        printf "%-12s %7.1f ms  x_bare %.2f\n", k, m, m / b }'
 done
