@@ -50,7 +50,7 @@ start() { # HOME PROGRAM: milliseconds to the first frame
         echo "startup.sh: $2 drew no frame" >&2
         return 1
     fi
-    awk '{print $2}' <<<"$times"
+    awk '{print $2, $3}' <<<"$times"
 }
 
 profile() { # NAME PROGRAM: a profile a first start has laid out
@@ -104,13 +104,14 @@ for i in $(seq "$runs"); do
     done
 done
 
-median() { # KIND
-    awk -v k="$1" '$1 == k {print $2}' "$work/times" | sort -n | awk '{a[NR] = $1} END {
+median() { # KIND [COLUMN]: of the wall times, or of the processor times with 3
+    awk -v k="$1" -v c="${2:-2}" '$1 == k {print $c}' "$work/times" | sort -n | awk '{a[NR] = $1} END {
         print (NR % 2 ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2) }'
 }
 base=$(median bare)
+base_cpu=$(median bare 3)
 echo "first frame, median of $runs starts each (big: $big_mb MB of books in the current folder)"
 for kind in bare $(for n in "${programs[@]}"; do echo "$n:fresh $n:usual $n:big"; done); do
-    awk -v k="$kind" -v m="$(median "$kind")" -v b="$base" 'BEGIN {
-        printf "%-12s %7.1f ms  x_bare %.2f\n", k, m, m / b }'
+    awk -v k="$kind" -v m="$(median "$kind")" -v b="$base" -v c="$(median "$kind" 3)" -v cb="$base_cpu" 'BEGIN {
+        printf "%-12s %7.1f ms  x_bare %.2f   processor %6.1f ms  x_bare %.2f\n", k, m, m / b, c, c / cb }'
 done

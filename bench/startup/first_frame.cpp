@@ -6,7 +6,9 @@
 //
 //   first_frame TIMEOUT_MS PROGRAM [ARGS...]
 //
-// Prints "START_TO_MAP_MS START_TO_FRAME_MS TITLE" on success. Exits with 2
+// Prints "START_TO_MAP_MS START_TO_FRAME_MS CPU_MS TITLE" on success, CPU_MS
+// being the processor time all the program's threads had taken by the frame
+// (steadier than the wall time on a busy machine). Exits with 2
 // when the program ends, or the time limit passes, before such a frame; with 1
 // on bad use. One program at a time on the display.
 #include <X11/Xatom.h>
@@ -21,6 +23,8 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 
@@ -52,6 +56,20 @@ void Stop(pid_t pid) {
     }
     kill(pid, SIGKILL);
     waitpid(pid, nullptr, 0);
+}
+
+/// Processor milliseconds of all the threads of `pid`, from the scheduler.
+double CpuMilliseconds(pid_t pid) {
+    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+    double total = 0;
+    std::error_code error;
+    for (const auto& task : std::filesystem::directory_iterator(tasks, error)) {
+        std::ifstream stat(task.path() / "schedstat");
+        double nanoseconds = 0;
+        if (stat >> nanoseconds)
+            total += nanoseconds / 1e6;
+    }
+    return total;
 }
 
 bool Ended(pid_t pid) {
@@ -135,6 +153,7 @@ int main(int argc, char** argv) {
     Watch watch{display, damageEvent, Clock::now(), std::nullopt, {}};
     const pid_t pid = Start(argv + 2);
     std::optional<double> frame;
+    double cpu = 0;
     bool ended = false;
     while (!frame && MillisecondsSince(watch.start) < timeout && !(ended = Ended(pid))) {
         pollfd fd{ConnectionNumber(display), POLLIN, 0};
@@ -145,6 +164,8 @@ int main(int argc, char** argv) {
             XNextEvent(display, &event);
             frame = Handle(watch, event);
         }
+        if (frame)
+            cpu = CpuMilliseconds(pid);
     }
     if (!ended)
         Stop(pid);
@@ -153,6 +174,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "first_frame: %s drew no frame within %.0f ms\n", argv[2], timeout);
         return 2;
     }
-    std::printf("%.1f %.1f %s\n", *watch.mapped, *frame, watch.title.c_str());
+    std::printf("%.1f %.1f %.1f %s\n", *watch.mapped, *frame, cpu, watch.title.c_str());
     return 0;
 }
