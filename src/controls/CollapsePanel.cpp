@@ -42,9 +42,18 @@ void TCollapsePanel::resizeEvent(QResizeEvent* event) {
     fitHeading();
 }
 
+void TCollapsePanel::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    fitHeading(); // a title set while hidden
+}
+
 void TCollapsePanel::fitHeading() {
     // A long heading in a narrow column (a scroll bar beside it) takes a
-    // smaller font rather than losing its last characters.
+    // smaller font rather than losing its last characters. A hidden panel's
+    // width may not be the column's yet: it is fitted when shown, and on
+    // every resize; measuring at each size costs a font each.
+    if (!isVisible())
+        return;
     constexpr int kLargest = 12, kSmallest = 9;
     const int room = m_heading->width() - m_heading->iconSize().width() - 16;
     QFont font = m_heading->font();

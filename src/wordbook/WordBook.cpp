@@ -7,7 +7,9 @@
 #include "wordbook/QuestionType.h"
 
 #include <array>
+#include <bit>
 #include <cstdio>
+#include <cstring>
 
 namespace miraku {
 namespace {
@@ -108,13 +110,37 @@ namespace {
 // only the first three: the header. Nothing else is decoded or kept.
 class LineCounter {
 public:
+    /// Takes `count` little-endian units. Past the header, a piece is counted
+    /// in plain passes the compiler turns into vector code: large books in a
+    /// folder cost little more than reading them.
+    void Units(const unsigned char* in, std::size_t count) {
+        std::size_t i = 0;
+        for (; i < count && (m_lines < 3 || m_afterCr); ++i)
+            Unit(UnitAt(in, i));
+        if (i == count)
+            return;
+        // Each CR and each LF ends a line, but a CR LF pair only one. Bitwise
+        // operators, not branches, keep both counts in vector code.
+        std::size_t breaks = 0;
+        std::size_t pairs = 0;
+        for (std::size_t j = i; j + 1 < count; ++j) {
+            const char16_t unit = UnitAt(in, j);
+            breaks += static_cast<unsigned>(unit == u'\r') | static_cast<unsigned>(unit == u'\n');
+            pairs += static_cast<unsigned>(unit == u'\r') &
+                     static_cast<unsigned>(UnitAt(in, j + 1) == u'\n');
+        }
+        m_lines += breaks - pairs + IsBreak(UnitAt(in, count - 1));
+        const char16_t last = UnitAt(in, count - 1);
+        m_inLine = !IsBreak(last);
+        m_afterCr = last == u'\r';
+    }
     void Unit(char16_t c) {
         if (m_afterCr) {
             m_afterCr = false;
             if (c == u'\n')
                 return;
         }
-        if (c == u'\r' || c == u'\n') {
+        if (IsBreak(c)) {
             ++m_lines;
             m_inLine = false;
             m_afterCr = c == u'\r';
@@ -129,6 +155,16 @@ public:
     WordBookHeader Header() const { return {m_header[0], m_header[1], m_header[2]}; }
 
 private:
+    static char16_t UnitAt(const unsigned char* in, std::size_t i) {
+        if constexpr (std::endian::native == std::endian::little) {
+            char16_t unit;
+            std::memcpy(&unit, in + 2 * i, sizeof unit);
+            return unit;
+        }
+        return static_cast<char16_t>(in[2 * i + 1] << 8 | in[2 * i]);
+    }
+    static bool IsBreak(char16_t c) { return c == u'\r' || c == u'\n'; }
+
     std::size_t m_lines = 0;
     bool m_inLine = false;
     bool m_afterCr = false;
@@ -157,10 +193,7 @@ std::optional<WordBookSummary> ReadWordBookSummary(const std::filesystem::path& 
             carried = bytes.size();
             continue;
         }
-        const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
-        const std::size_t units = bytes.size() / 2;
-        for (std::size_t i = 0; i < units; ++i)
-            counter.Unit(static_cast<char16_t>(in[2 * i + 1] << 8 | in[2 * i]));
+        counter.Units(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size() / 2);
         carried = bytes.size() % 2;
         if (carried)
             chunk[0] = bytes.back();

@@ -453,6 +453,8 @@ TEST(WordBookSummary, TheByteScanCountsAsTheDecodedText) {
         "\xFF\xFE" + pad + Utf16Le(u"\r\nG\r\nQ\r\nw"),
         pad + Utf16Le(u"T\r\nG\nQ\r\nw\r\n"),
         pad + "\x0D" + Utf16Le(u"\n\nG\r\nQ\r\n"),
+        // past the header: a CR LF split by the piece's end, then every kind of break
+        Utf16Le(u"T\r\nG\r\nQ\r\n" + std::u16string(32758, u'w') + u"\r\na\rb\nc\r\n\rd"),
         Utf16Le(u"T\r\nG\r\n"),
         "\xFF\xFE",
         "\xFF",

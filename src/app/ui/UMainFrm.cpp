@@ -56,8 +56,17 @@ constexpr int kUpperMinHeight = 210;
 constexpr int kLowerMinHeight = 210;
 constexpr int kDefaultLowerHeight = 256;
 
-QFont WindowFont() {
-    QFont font(QStringLiteral("Segoe UI"));
+QFont WindowFont(bool japanese) {
+    // The face of the interface language comes first and the other one next,
+    // as Windows links its fonts: a caption then finds its letters at once,
+    // rather than through the toolkit's search of every installed font, once
+    // for each size and script; that search was most of the time the window
+    // took to start.
+    const QString latin = QStringLiteral("Segoe UI");
+    const QString japaneseFace = QStringLiteral("Meiryo");
+    QFont font;
+    font.setFamilies(japanese ? QStringList{japaneseFace, latin}
+                              : QStringList{latin, japaneseFace});
     font.setPixelSize(15);
     return font;
 }
@@ -78,7 +87,6 @@ Rect ToRect(const QRect& r) {
 TMainFrm::TMainFrm(const Platform& platform, const DataFolders& folders, QWidget* parent)
     : QMainWindow(parent), m_platform(platform), m_folders(folders), m_layouts(platform.keyboard) {
     setObjectName(QStringLiteral("MainFrm"));
-    setFont(WindowFont());
     setMinimumSize(kMainMinWidth, kMainMinHeight);
 
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -88,6 +96,7 @@ TMainFrm::TMainFrm(const Platform& platform, const DataFolders& folders, QWidget
     m_settings = DefaultSettings(env);
     InstallDefaultsOnFirstRun(m_folders, kProgramVersion);
     ReadSettings(m_folders.settingsFile(), m_settings);
+    setFont(WindowFont(japanese()));
 
     m_transfer = new TTransferController(m_settings, this);
     addAction(m_transfer->sendAction()); // F9 works wherever the focus is in the window
@@ -523,6 +532,7 @@ void TMainFrm::refreshFolderNames(bool keepCustomNames) {
 
 void TMainFrm::applyLanguage(bool keepFolderNames) {
     const bool jp = japanese();
+    setFont(WindowFont(jp));
     followLanguageInQtTexts(jp);
     m_captions.apply(jp);
     refreshFolderNames(keepFolderNames);
