@@ -196,9 +196,6 @@ struct WordKey {
         const std::uint64_t high = mixed >> 32;
         return static_cast<std::uint32_t>(high ^ (high >> 15));
     }
-
-private:
-    static std::uint64_t Mask(std::size_t chars) { return (std::uint64_t(1) << (16 * chars)) - 1; }
 };
 
 // The readings of the words already read in one text. A word's reading
