@@ -98,8 +98,12 @@ int SouthRow(const SyllableParts& parts, const ReadingOptions& options) {
 }
 
 // A two-way cell "A/B": A when the final's first letter is in `letters`.
+// Two-way cells stand only in the southern tables, in the columns that name
+// letters to choose by; other cells are taken without a search for the slash.
 std::u16string_view ChooseReading(std::u16string_view cell, std::u16string_view letters,
                                   char16_t finalLetter) {
+    if (letters.empty())
+        return cell;
     const std::size_t slash = cell.find(u'/');
     if (slash == std::u16string_view::npos)
         return cell;
@@ -116,7 +120,7 @@ std::u16string_view VowelPart(const SyllableParts& parts, const ReadingOptions& 
     if (parts.IsMedial()) {
         const std::u16string_view cell =
             north ? kana::kNorthMedial[row][parts.rhyme] : kana::kSouthMedial[row][parts.rhyme];
-        return parts.rhyme == kMedialUye
+        return parts.rhyme == kMedialUye && !north
                    ? ChooseReading(cell, kUyeChoiceLetters, parts.FinalLetter())
                    : cell;
     }
@@ -128,7 +132,8 @@ std::u16string_view VowelPart(const SyllableParts& parts, const ReadingOptions& 
     // the partner row so the onset is never lost.
     if (cell.empty())
         cell = cellAt(PartnerRow(row));
-    return ChooseReading(cell, kNucleusChoiceLetters[parts.rhyme], parts.FinalLetter());
+    return north ? cell
+                 : ChooseReading(cell, kNucleusChoiceLetters[parts.rhyme], parts.FinalLetter());
 }
 
 std::u16string_view FinalPart(const SyllableParts& parts, Dialect dialect) {
