@@ -269,14 +269,17 @@ char16_t* PrepareChar(char16_t c, char16_t* out) {
 
 } // namespace
 
+char16_t* WritePrepared(std::u16string_view text, char16_t* out) {
+    for (const char16_t c : text)
+        out = PrepareChar(c, out);
+    return out;
+}
+
 void AppendPrepared(std::u16string& out, std::u16string_view text) {
     const std::size_t size = out.size();
     out.resize(size + 2 * text.size());
-    char16_t* const begin = out.data();
-    char16_t* end = begin + size;
-    for (const char16_t c : text)
-        end = PrepareChar(c, end);
-    out.resize(static_cast<std::size_t>(end - begin));
+    char16_t* const end = WritePrepared(text, out.data() + size);
+    out.resize(static_cast<std::size_t>(end - out.data()));
 }
 
 std::u16string PrepareForReading(std::u16string_view text) {

@@ -75,6 +75,9 @@ inline bool IsTrimmed(char16_t c) {
 /// Appends the text decomposed, lowered and stripped, as PrepareForReading
 /// does, but without trimming its ends: one word of a text at a time.
 void AppendPrepared(std::u16string& out, std::u16string_view text);
+/// AppendPrepared into memory of the caller's, with room for twice the
+/// text's size; returns the end of what it wrote.
+char16_t* WritePrepared(std::u16string_view text, char16_t* out);
 /// The text for the readers: ends trimmed of U+0000-U+0020, then decomposed,
 /// lowered and stripped, in this order (one pass).
 std::u16string PrepareForReading(std::u16string_view text);

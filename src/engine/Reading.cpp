@@ -30,6 +30,14 @@ void TrimEnds(std::u16string& line) {
     line.erase(0, begin);
 }
 
+// Room for `size` characters in a buffer reused from word to word: it only
+// grows, so a word of the usual few letters neither fills nor frees memory.
+char16_t* RoomIn(std::u16string& buffer, std::size_t size) {
+    if (buffer.size() < size) [[unlikely]]
+        buffer.resize(std::max<std::size_t>(size, 64));
+    return buffer.data();
+}
+
 // The per-word texts of one reading, reused from word to word.
 struct WordBuffers {
     std::u16string prepared;
@@ -237,9 +245,23 @@ public:
         m_entries.reserve(m_slots.size() / 2);
     }
 
-    /// The entry of `word` (at `at` in the text), or null; `slot` is where to add it.
-    const Entry* Find(const WordKey& key, std::size_t at, std::size_t& slot) const {
-        const std::uint32_t hash = key.Hash();
+    /// Asks the processor to fetch the first slot of a word's hash, so it is
+    /// at hand when the word is read a little later.
+    void FetchSlot(std::uint32_t hash) const {
+        __builtin_prefetch(&m_slots[hash & (m_slots.size() - 1)]);
+    }
+    /// Asks it to fetch the entry that the first slot of a word's hash names,
+    /// when its tag fits; a hint only, Find decides.
+    void FetchEntry(std::uint32_t hash) const {
+        const std::uint32_t value = m_slots[hash & (m_slots.size() - 1)];
+        if (value != 0 && (value & kTagBits) == (hash & kTagBits))
+            __builtin_prefetch(&m_entries[(value & kNumberBits) - 1]);
+    }
+
+    /// The entry of `word` (at `at` in the text, `hash` its key's), or null;
+    /// `slot` is where to add it.
+    const Entry* Find(const WordKey& key, std::uint32_t hash, std::size_t at,
+                      std::size_t& slot) const {
         const std::size_t mask = m_slots.size() - 1;
         for (slot = hash & mask;; slot = (slot + 1) & mask) {
             const std::uint32_t value = m_slots[slot];
@@ -256,14 +278,15 @@ public:
 
     /// Keeps a word Find did not know (at `slot`) with its readings, or as
     /// silent when `reading` is null; nothing when a bound is reached.
-    void Add(std::size_t slot, const WordKey& key, std::size_t at, const ReadingView* reading) {
+    void Add(std::size_t slot, const WordKey& key, std::uint32_t hash, std::size_t at,
+             const ReadingView* reading) {
         if (reading && (reading->ipa.size() > Entry::kRoom || reading->kana.size() > Entry::kRoom))
             return;
         if (2 * (m_entries.size() + 1) > m_slots.size()) {
             if (m_slots.size() >= kMaxSlots)
                 return;
             Grow();
-            slot = FreeSlot(key.Hash());
+            slot = FreeSlot(hash);
         }
         Entry& entry = m_entries.emplace_back();
         entry.head = key.head;
@@ -277,7 +300,7 @@ public:
             CopyShort(reading->ipa, entry.ipa);
             CopyShort(reading->kana, entry.kana);
         }
-        m_slots[slot] = SlotValue(key.Hash(), m_entries.size());
+        m_slots[slot] = SlotValue(hash, m_entries.size());
     }
 
 private:
@@ -461,18 +484,24 @@ public:
     /// Reads the whole text; true when it prepares to anything at all (a
     /// separator, or a word that is not prepared away).
     bool Read() {
+        // The memo of a long text of many different words is larger than the
+        // processor's caches, and waiting for its memory would cost more than
+        // the reading. So words are found two ahead of the one read: the slot
+        // of the word after next and the entry of the next one are fetched
+        // while the current word is read.
         bool anything = false;
-        for (std::size_t i = 0; i < m_text.size();) {
-            if (IsSeparator(m_text[i])) {
-                anything = true;
-                ++i;
-                continue;
+        std::size_t from = 0;
+        TextWord word = NextWord(from, anything);
+        TextWord next = NextWord(from, anything);
+        while (word.size != 0) {
+            const TextWord after = NextWord(from, anything);
+            if (m_memo) {
+                m_memo->FetchSlot(after.hash);
+                m_memo->FetchEntry(next.hash);
             }
-            std::size_t end = i + 1;
-            while (end < m_text.size() && !IsSeparator(m_text[end]))
-                ++end;
-            anything = ReadWordAt(i, end - i) || anything;
-            i = end;
+            anything = ReadWordAt(word) || anything;
+            word = next;
+            next = after;
         }
         return anything;
     }
@@ -484,17 +513,49 @@ private:
     // A reading is about as long as its word.
     static std::size_t LineRoom(std::u16string_view text) { return text.size() + text.size() / 4; }
 
-    // Reads the word at `at`, from the memo when it was read before. False
-    // when it prepares to nothing.
-    bool ReadWordAt(std::size_t at, std::size_t size) {
-        const std::u16string_view word = m_text.substr(at, size);
-        if ((!m_memo && !m_cache) || size > ReadingMemo::kMaxWord)
+    // A word of the text, with its key when the memo or the cache may know it.
+    struct TextWord {
+        std::size_t at = 0;
+        std::size_t size = 0; // 0: past the last word
+        WordKey key;
+        std::uint32_t hash = 0;
+    };
+
+    bool Remembers(std::size_t size) const {
+        return (m_memo || m_cache) && size <= ReadingMemo::kMaxWord;
+    }
+
+    // The first word at or after `from`, which moves past it; `separated`
+    // becomes true when separators come before it.
+    TextWord NextWord(std::size_t& from, bool& separated) const {
+        while (from < m_text.size() && IsSeparator(m_text[from])) {
+            separated = true;
+            ++from;
+        }
+        TextWord word;
+        word.at = from;
+        while (from < m_text.size() && !IsSeparator(m_text[from]))
+            ++from;
+        word.size = from - word.at;
+        if (word.size != 0 && Remembers(word.size)) {
+            word.key = WordKey::Of(m_text, word.at, word.size);
+            word.hash = word.key.Hash();
+        }
+        return word;
+    }
+
+    // Reads a word, from the memo when it was read before. False when it
+    // prepares to nothing.
+    bool ReadWordAt(const TextWord& text) {
+        const std::size_t at = text.at;
+        const std::u16string_view word = m_text.substr(at, text.size);
+        if (!Remembers(text.size))
             return AppendWord(word);
-        const WordKey key = WordKey::Of(m_text, at, size);
+        const WordKey& key = text.key;
         if (m_cache)
-            return ReadCachedWord(word, key.Hash());
+            return ReadCachedWord(word, text.hash);
         std::size_t slot = 0;
-        if (const ReadingMemo::Entry* known = m_memo->Find(key, at, slot)) {
+        if (const ReadingMemo::Entry* known = m_memo->Find(key, text.hash, at, slot)) {
             if (known->silent)
                 return false;
             constexpr std::size_t kRoom = ReadingMemo::Entry::kRoom;
@@ -505,7 +566,7 @@ private:
         }
         const bool read = AppendWord(word);
         const ReadingView reading = LastReading();
-        m_memo->Add(slot, key, at, read ? &reading : nullptr);
+        m_memo->Add(slot, key, text.hash, at, read ? &reading : nullptr);
         return read;
     }
 
@@ -530,11 +591,11 @@ private:
     // raw word prepares to nothing.
     bool AppendWord(std::u16string_view word) {
         if (m_form == WordForm::Raw) {
-            m_buffers.prepared.clear();
-            AppendPrepared(m_buffers.prepared, word);
-            if (m_buffers.prepared.empty())
+            char16_t* const prepared = RoomIn(m_buffers.prepared, 2 * word.size());
+            const char16_t* const end = WritePrepared(word, prepared);
+            if (end == prepared)
                 return false;
-            word = m_buffers.prepared;
+            word = std::u16string_view(prepared, static_cast<std::size_t>(end - prepared));
         }
         StartReading();
         m_ipaStart = m_ipa.Size();
@@ -552,9 +613,8 @@ private:
     void ReadWord(std::u16string_view word) {
         // One pass: the toneless word, its tone, and whether it holds a letter
         // that Vietnamese does not write.
-        std::u16string& toneless = m_buffers.toneless;
-        toneless.resize(word.size());
-        char16_t* next = toneless.data();
+        char16_t* const letters = RoomIn(m_buffers.toneless, word.size());
+        char16_t* next = letters;
         int tone = 1;
         bool foreign = false;
         bool gi = false;    // AdjustGi has something to look at
@@ -574,7 +634,7 @@ private:
             uHorn |= letter & (c == u'ư');
             previous = letter ? c : previous;
         }
-        toneless.resize(static_cast<std::size_t>(next - toneless.data()));
+        const std::u16string_view toneless(letters, static_cast<std::size_t>(next - letters));
         if (foreign) {
             m_ipa.Append(toneless);
             m_kana.Append(toneless);
