@@ -7,10 +7,11 @@
 # before/after ratio. The bare window and the watcher come from build-bench, as
 # `make bench` leaves it. RUNS (default 9) starts of each kind are taken in
 # turn, so that other work on the machine falls on all of them alike. Reported:
-# the median milliseconds of each kind and its ratio to the bare window's.
+# the median milliseconds of each kind and its ratio to the bare window's, both
+# of the wall time and of the processor time the program had taken by then.
 #   fresh     a new profile each time: the first start, which lays out folders
 #   usual     the profile a first start left
-#   big books the usual profile with five 10 MB books in the current folder
+#   big       the usual profile with five 14 MB books in the current folder
 # Every start has its own runtime folder and is stopped after its first frame;
 # one that draws nothing within 10 s fails the script instead of hanging it.
 set -euo pipefail
@@ -42,7 +43,7 @@ export DISPLAY=:$number
 export QT_QPA_PLATFORM=xcb
 unset XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME APPDATA PROGRAMFILES
 
-start() { # HOME PROGRAM: milliseconds to the first frame
+start() { # HOME PROGRAM: "WALL_MS CPU_MS" to the first frame
     local runtime times
     runtime=$(mktemp -d -p "$work" run.XXXX)
     if ! times=$(HOME=$1 XDG_RUNTIME_DIR=$runtime timeout 20 "$watch" 10000 "$2" 2>"$work/err"); then

@@ -111,7 +111,7 @@ namespace {
 class LineCounter {
 public:
     /// Takes `count` little-endian units. Past the header, a piece is counted
-    /// in plain passes the compiler turns into vector code: large books in a
+    /// in one plain pass the compiler turns into vector code: large books in a
     /// folder cost little more than reading them.
     void Units(const unsigned char* in, std::size_t count) {
         std::size_t i = 0;
@@ -129,8 +129,8 @@ public:
             pairs += static_cast<unsigned>(unit == u'\r') &
                      static_cast<unsigned>(UnitAt(in, j + 1) == u'\n');
         }
-        m_lines += breaks - pairs + IsBreak(UnitAt(in, count - 1));
         const char16_t last = UnitAt(in, count - 1);
+        m_lines += breaks - pairs + IsBreak(last);
         m_inLine = !IsBreak(last);
         m_afterCr = last == u'\r';
     }
