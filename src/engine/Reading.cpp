@@ -245,6 +245,10 @@ public:
         m_entries.reserve(m_slots.size() / 2);
     }
 
+    /// Whether the entries have grown past what the processor keeps at
+    /// hand, so that fetching them ahead pays.
+    bool OutgrowsCache() const { return m_entries.size() > kCachedEntries; }
+
     /// Asks the processor to fetch the first slot of a word's hash, so it is
     /// at hand when the word is read a little later.
     void FetchSlot(std::uint32_t hash) const {
@@ -305,6 +309,7 @@ public:
 
 private:
     static constexpr std::size_t kFirstSlots = 1024;
+    static constexpr std::size_t kCachedEntries = 4096; // 256 KB
 
     static std::size_t FirstSlots(std::size_t textSize) {
         return std::clamp(std::bit_ceil(textSize / 4), kFirstSlots, kMaxSlots);
@@ -479,31 +484,22 @@ public:
         // Offsets in the memo are 32-bit.
         if (!cache && text.size() >= ReadingMemo::kMinText && text.size() < (1u << 30))
             m_memo.emplace(text);
+        m_remembers = m_memo || m_cache;
     }
 
     /// Reads the whole text; true when it prepares to anything at all (a
     /// separator, or a word that is not prepared away).
     bool Read() {
-        // The memo of a long text of many different words is larger than the
-        // processor's caches, and waiting for its memory would cost more than
-        // the reading. So words are found two ahead of the one read: the slot
-        // of the word after next and the entry of the next one are fetched
-        // while the current word is read.
         bool anything = false;
         std::size_t from = 0;
-        TextWord word = NextWord(from, anything);
-        TextWord next = NextWord(from, anything);
-        while (word.size != 0) {
-            const TextWord after = NextWord(from, anything);
-            if (m_memo) {
-                m_memo->FetchSlot(after.hash);
-                m_memo->FetchEntry(next.hash);
-            }
+        while (!m_memo || !m_memo->OutgrowsCache()) {
+            TextWord word;
+            NextWord(from, anything, word);
+            if (word.size == 0)
+                return anything;
             anything = ReadWordAt(word) || anything;
-            word = next;
-            next = after;
         }
-        return anything;
+        return ReadAhead(from) || anything;
     }
 
     /// The lines read, trimmed at both ends.
@@ -513,6 +509,27 @@ private:
     // A reading is about as long as its word.
     static std::size_t LineRoom(std::u16string_view text) { return text.size() + text.size() / 4; }
 
+    // Reads the words from `from` on like Read, once the memo of a long text
+    // of many different words is larger than the processor's caches: waiting
+    // for its memory would then cost more than the reading. So words are
+    // found two ahead of the one read, in a ring of four: the slot of the
+    // word after next and the entry of the next one are fetched while the
+    // current word is read.
+    bool ReadAhead(std::size_t from) {
+        bool anything = false;
+        TextWord ahead[4];
+        NextWord(from, anything, ahead[0]);
+        NextWord(from, anything, ahead[1]);
+        for (std::size_t n = 0; ahead[n & 3].size != 0; ++n) {
+            TextWord& after = ahead[(n + 2) & 3];
+            NextWord(from, anything, after);
+            m_memo->FetchSlot(after.hash);
+            m_memo->FetchEntry(ahead[(n + 1) & 3].hash);
+            anything = ReadWordAt(ahead[n & 3]) || anything;
+        }
+        return anything;
+    }
+
     // A word of the text, with its key when the memo or the cache may know it.
     struct TextWord {
         std::size_t at = 0;
@@ -521,18 +538,16 @@ private:
         std::uint32_t hash = 0;
     };
 
-    bool Remembers(std::size_t size) const {
-        return (m_memo || m_cache) && size <= ReadingMemo::kMaxWord;
-    }
+    // Whether a word of `size` characters may be in the memo or the cache.
+    bool Remembers(std::size_t size) const { return m_remembers & (size <= ReadingMemo::kMaxWord); }
 
     // The first word at or after `from`, which moves past it; `separated`
     // becomes true when separators come before it.
-    TextWord NextWord(std::size_t& from, bool& separated) const {
+    void NextWord(std::size_t& from, bool& separated, TextWord& word) const {
         while (from < m_text.size() && IsSeparator(m_text[from])) {
             separated = true;
             ++from;
         }
-        TextWord word;
         word.at = from;
         while (from < m_text.size() && !IsSeparator(m_text[from]))
             ++from;
@@ -541,12 +556,12 @@ private:
             word.key = WordKey::Of(m_text, word.at, word.size);
             word.hash = word.key.Hash();
         }
-        return word;
     }
 
     // Reads a word, from the memo when it was read before. False when it
-    // prepares to nothing.
-    bool ReadWordAt(const TextWord& text) {
+    // prepares to nothing. Inlined into both loops of words: a repeated word
+    // costs little more than the call would.
+    [[gnu::always_inline]] bool ReadWordAt(const TextWord& text) {
         const std::size_t at = text.at;
         const std::u16string_view word = m_text.substr(at, text.size);
         if (!Remembers(text.size))
@@ -684,6 +699,7 @@ private:
     WordBuffers m_buffers;
     std::optional<ReadingMemo> m_memo;
     ReadingCache::Table* m_cache;
+    bool m_remembers = false; // there is a memo or a cache
 };
 
 Reading ReadPrepared(std::u16string_view prepared, const ReadingOptions& options) {
