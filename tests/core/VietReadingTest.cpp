@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <map>
 #include <vector>
 
 using namespace miraku;
@@ -354,6 +355,34 @@ TEST(VietReading, DriversTakeAPreparedText) {
     EXPECT_FALSE(SpecialWordReading(u"oan", 1, Dialect::South).has_value());
 }
 
+// The words of `order`, each followed by a space or a line break as `seed`
+// draws, read as one text in every setting, equal their readings one by one.
+void ExpectReadsAsItsWordsOneByOne(const std::vector<std::u16string>& order, std::uint32_t seed) {
+    std::u16string text;
+    for (const std::u16string& word : order) {
+        seed = seed * 1103515245u + 12345u;
+        text += word;
+        text += (seed >> 8) % 7 == 0 ? u"\n" : u" ";
+    }
+    for (const ReadingOptions& options : {kNorth, kSouth0, kSouth1, kSouth2}) {
+        const auto whole = PronounceText(text, options);
+        ASSERT_TRUE(whole.has_value());
+        Reading joined;
+        std::map<std::u16string, Reading> alone; // each word is read alone once
+        for (const std::u16string& word : order) {
+            if (!alone.contains(word)) {
+                const auto one = PronounceText(word, options);
+                ASSERT_TRUE(one.has_value()) << Utf16ToUtf8(word);
+                alone[word] = *one;
+            }
+            (joined.ipa += u' ') += alone[word].ipa;
+            (joined.kana += u' ') += alone[word].kana;
+        }
+        EXPECT_EQ(whole->ipa, joined.ipa.substr(1)) << Name(options);
+        EXPECT_EQ(whole->kana, joined.kana.substr(1)) << Name(options);
+    }
+}
+
 TEST(VietReading, ALongTextReadsAsItsWordsOneByOne) {
     // Long texts remember the readings of repeated words; each must still be
     // the word's own reading, whatever came before it.
@@ -366,28 +395,44 @@ TEST(VietReading, ALongTextReadsAsItsWordsOneByOne) {
     // long to be remembered.
     words.insert(words.end(), {u"nghiêngnga", u"nghiêngngo", u"nghiê\u0300ng,", u"nghiê\u0300ng.",
                                u"fabcdefghijklmnop"});
-    std::u16string text;
     std::vector<std::u16string> order;
     std::uint32_t seed = 7;
     for (int i = 0; i < 6000; ++i) {
         seed = seed * 1103515245u + 12345u;
         order.push_back(words[(seed >> 16) % std::size(words)]);
-        text += order.back();
-        text += (seed >> 8) % 7 == 0 ? u"\n" : u" ";
     }
-    for (const ReadingOptions& options : {kNorth, kSouth0, kSouth1, kSouth2}) {
-        const auto whole = PronounceText(text, options);
-        ASSERT_TRUE(whole.has_value());
-        Reading joined;
-        for (const std::u16string& word : order) {
-            const auto one = PronounceText(word, options);
-            ASSERT_TRUE(one.has_value()) << Utf16ToUtf8(word);
-            (joined.ipa += u' ') += one->ipa;
-            (joined.kana += u' ') += one->kana;
-        }
-        EXPECT_EQ(whole->ipa, joined.ipa.substr(1)) << Name(options);
-        EXPECT_EQ(whole->kana, joined.kana.substr(1)) << Name(options);
+    ExpectReadsAsItsWordsOneByOne(order, 7);
+}
+
+TEST(VietReading, ATextOfManyDifferentWordsReadsAsItsWordsOneByOne) {
+    // Thousands of different syllables, more than the processor keeps at
+    // hand of remembered readings, each written twice in random order: the
+    // later words are looked up ahead of their reading.
+    const std::u16string_view onsets[] = {u"", u"ngh", u"gi", u"qu", u"th", u"b", u"đ", u"v"};
+    const std::u16string_view rhymes[] = {u"a", u"iê", u"ươ", u"uyê", u"oa", u"ư", u"ô", u"e"};
+    const std::u16string_view finals[] = {u"", u"ch", u"ng", u"nh", u"t", u"u", u"i", u"m"};
+    const std::u16string_view marks[] = {u"",       u"\u0300", u"\u0309",
+                                         u"\u0303", u"\u0301", u"\u0323"};
+    std::vector<std::u16string> order;
+    for (const auto onset : onsets)
+        for (const auto rhyme : rhymes)
+            for (const auto final : finals)
+                for (const auto mark : marks)
+                    for (const auto capital : {false, true}) {
+                        std::u16string word =
+                            std::u16string(onset) + rhyme[0] + std::u16string(mark) +
+                            std::u16string(rhyme.substr(1)) + std::u16string(final);
+                        if (capital)
+                            word[0] = word[0] == u'đ' ? u'Đ' : word[0] - (word[0] < 0x80) * 32;
+                        order.push_back(word);
+                        order.push_back(word);
+                    }
+    std::uint32_t seed = 11;
+    for (std::size_t i = order.size() - 1; i > 0; --i) {
+        seed = seed * 1103515245u + 12345u;
+        std::swap(order[i], order[(seed >> 8) % (i + 1)]);
     }
+    ExpectReadsAsItsWordsOneByOne(order, 11);
 }
 
 TEST(VietReading, ACacheOfManyTextsGivesEachTextsOwnReading) {
