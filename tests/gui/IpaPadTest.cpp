@@ -17,7 +17,6 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
-#include <cstdlib>
 #include <memory>
 
 using namespace miraku;
@@ -28,11 +27,6 @@ namespace {
 
 const QColor kAqua(0, 255, 255);
 const QColor kWhite(255, 255, 255);
-
-fs::path ShippedTables() {
-    const char* root = std::getenv("MIRAKU_SOURCE_DATA");
-    return fs::path(root ? root : "data") / "Tbl";
-}
 
 } // namespace
 
@@ -46,10 +40,7 @@ class IpaPadTest : public QObject {
 
     void start() {
         m_frm = std::make_unique<TMainFrm>(m_fake.platform(), m_folders);
-        // The tables of the installation, whatever the first run did.
-        for (const auto& entry : fs::directory_iterator(ShippedTables()))
-            fs::copy_file(entry.path(), m_folders.table / entry.path().filename(),
-                          fs::copy_options::overwrite_existing);
+        test::InstallShippedTables(m_folders);
         if (!test::ShowAndWait(m_frm.get()))
             qWarning("main window not exposed");
     }

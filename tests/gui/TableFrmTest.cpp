@@ -16,21 +16,11 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
-#include <cstdlib>
 #include <memory>
 
 using namespace miraku;
 using test::Find;
 namespace fs = std::filesystem;
-
-namespace {
-
-fs::path ShippedTables() {
-    const char* root = std::getenv("MIRAKU_SOURCE_DATA");
-    return fs::path(root ? root : "data") / "Tbl";
-}
-
-} // namespace
 
 class TableFrmTest : public QObject {
     Q_OBJECT
@@ -42,9 +32,7 @@ class TableFrmTest : public QObject {
 
     void start() {
         m_frm = std::make_unique<TMainFrm>(m_fake.platform(), m_folders);
-        for (const auto& entry : fs::directory_iterator(ShippedTables()))
-            fs::copy_file(entry.path(), m_folders.table / entry.path().filename(),
-                          fs::copy_options::overwrite_existing);
+        test::InstallShippedTables(m_folders);
         QVERIFY(test::ShowAndWait(m_frm.get()));
     }
     /// Opens the editor, lets `drive` work in it, and checks that it ran.
