@@ -7,6 +7,7 @@
 #include "wordbook/WordBook.h"
 
 #include "Compare.h"
+#include "SampleBook.h"
 
 #include <benchmark/benchmark.h>
 
@@ -20,29 +21,8 @@ namespace fs = std::filesystem;
 
 constexpr int kWords = 100'000;
 
-struct Sample {
-    fs::path folder;
-    std::string bytes;
-
-    Sample() {
-        std::string tmpl = (fs::temp_directory_path() / "miraku-bench-XXXXXX").string();
-        folder = ::mkdtemp(tmpl.data());
-        std::vector<miraku::WordEntry> words;
-        words.reserve(kWords);
-        for (int i = 0; i < kWords; ++i) {
-            const std::u16string n = miraku::AsciiToUtf16(std::to_string(i));
-            words.push_back({i + 1, u"Tôi là người Nhật " + n, u"toj˧ laː˨˩ ŋɨəj˨˩ ɲət̚˧˨ʔ",
-                             u"トイ ラー グイ ニャッ", u"私は日本人です「" + n + u"」",
-                             u"note with \"quotes\"#$0Dand a second line", i % 3 ? u"0" : u""});
-        }
-        bytes = miraku::SerializeWordBook({u"Bench", u"Group", u"単語理解"}, words, 1);
-        miraku::WriteFileAtomic(folder / "bench.utx", bytes);
-    }
-    ~Sample() { fs::remove_all(folder); }
-};
-
 void BM_RecordResult(benchmark::State& state) {
-    static const Sample sample;
+    static const miraku::bench::SampleBook sample(kWords, 1);
     miraku::TrainingBook book;
     if (!book.Load(sample.folder / "bench.utx")) {
         state.SkipWithError("the book did not load");

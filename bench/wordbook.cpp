@@ -6,6 +6,7 @@
 #include "lib/Utf.h"
 
 #include "Compare.h"
+#include "SampleBook.h"
 
 #include <benchmark/benchmark.h>
 
@@ -23,31 +24,9 @@ namespace fs = std::filesystem;
 constexpr int kWords = 100'000;
 constexpr int kTrsMode = 1;
 
-/// A word book on disk, made once for the whole run.
-struct Sample {
-    fs::path folder;
-    std::u16string fileName = u"bench.utx";
-    std::string bytes;
-
-    Sample() {
-        std::string tmpl = (fs::temp_directory_path() / "miraku-bench-XXXXXX").string();
-        folder = ::mkdtemp(tmpl.data());
-        std::vector<miraku::WordEntry> words;
-        words.reserve(kWords);
-        for (int i = 0; i < kWords; ++i) {
-            const std::u16string n = miraku::AsciiToUtf16(std::to_string(i));
-            words.push_back({i + 1, u"Tôi là người Nhật " + n, u"toj˧ laː˨˩ ŋɨəj˨˩ ɲət̚˧˨ʔ",
-                             u"トイ ラー グイ ニャッ", u"私は日本人です「" + n + u"」",
-                             u"note with \"quotes\"#$0Dand a second line", i % 3 ? u"0" : u""});
-        }
-        bytes = miraku::SerializeWordBook({u"Bench", u"Group", u"単語理解"}, words, kTrsMode);
-        miraku::WriteFileAtomic(folder / "bench.utx", bytes);
-    }
-    ~Sample() { fs::remove_all(folder); }
-};
-
-const Sample& GetSample() {
-    static const Sample sample;
+/// The word book on disk, made once for the whole run.
+const miraku::bench::SampleBook& GetSample() {
+    static const miraku::bench::SampleBook sample(kWords, kTrsMode);
     return sample;
 }
 
@@ -59,7 +38,7 @@ void Compare(benchmark::State& state, Prepare prepare, Raw raw, Ours ours) {
 }
 
 void BM_OpenWordBook(benchmark::State& state) {
-    const Sample& sample = GetSample();
+    const auto& sample = GetSample();
     // The book read in the last round is released before the clock starts:
     // freeing it is the cost of closing a book, not of opening one.
     std::optional<miraku::WordBook> book;
@@ -80,7 +59,7 @@ void BM_OpenWordBook(benchmark::State& state) {
 BENCHMARK(BM_OpenWordBook)->Apply(miraku::bench::SameRunSettings);
 
 void BM_SaveWordBook(benchmark::State& state) {
-    const Sample& sample = GetSample();
+    const auto& sample = GetSample();
     miraku::WordBook book(sample.folder);
     book.OpenWordBook(sample.fileName, kTrsMode, true);
     const std::u16string text =
@@ -102,7 +81,7 @@ BENCHMARK(BM_SaveWordBook)->Apply(miraku::bench::SameRunSettings);
 // What the book lists read of a book (its header and line count) against
 // reading its bytes whole, the least a decoding reader would do.
 void BM_BookSummary(benchmark::State& state) {
-    const Sample& sample = GetSample();
+    const auto& sample = GetSample();
     const fs::path file = sample.folder / "bench.utx";
     Compare(
         state, [] {}, [&] { benchmark::DoNotOptimize(miraku::ReadFileBytes(file)); },
@@ -131,7 +110,7 @@ double HeapInUseKb() {
 // what the heap holds and the process keeps resident after the 20th opening
 // against after the 2nd. Both growths should be about nothing.
 void BM_ReopenWordBook(benchmark::State& state) {
-    const Sample& sample = GetSample();
+    const auto& sample = GetSample();
     for (auto _ : state) {
         miraku::WordBook book(sample.folder);
         double heap2 = 0, rss2 = 0;
