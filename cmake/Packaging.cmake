@@ -14,12 +14,15 @@ set(PKG_SRC ${CMAKE_SOURCE_DIR}/data)
 set(PKG_OUTPUTS)
 
 # --- Icon: the SVG, and PNGs rendered from it for the sizes desktops ask for.
+# The PNGs are laid out in the build tree as installed, so that an uninstalled
+# build shows its icon the way an installed one does (see ProgramIcon).
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 install(FILES ${PKG_SRC}/icons/mirakupad.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 foreach(size 16 22 24 32 48 64 128 256)
-  set(png ${PKG_OUT}/icons/${size}x${size}/mirakupad.png)
+  set(png_dir ${CMAKE_BINARY_DIR}/share/icons/hicolor/${size}x${size}/apps)
+  set(png ${png_dir}/mirakupad.png)
   add_custom_command(OUTPUT ${png}
-                     COMMAND ${CMAKE_COMMAND} -E make_directory ${PKG_OUT}/icons/${size}x${size}
+                     COMMAND ${CMAKE_COMMAND} -E make_directory ${png_dir}
                      COMMAND ${RSVG_CONVERT} --width ${size} --height ${size} --output ${png} ${PKG_SRC}/icons/mirakupad.svg
                      DEPENDS ${PKG_SRC}/icons/mirakupad.svg VERBATIM)
   list(APPEND PKG_OUTPUTS ${png})

@@ -88,6 +88,7 @@ class WordBookPageTest : public QObject {
             test::WriteBytes(m_folders.settingsFile(), settings);
         m_frm = std::make_unique<TMainFrm>(m_fake.platform(), m_folders);
         QVERIFY(test::ShowAndWait(m_frm.get()));
+        m_frm->finishStart(); // the book list, read once the first frame is out
     }
     /// Clicks the word-book row of that file and waits until it is open.
     void openBook(const std::u16string& file) {
@@ -143,6 +144,8 @@ private slots:
     void deletingTheOnlyWordLeavesTheHeader();
     void deletingAWordLeavesNoWordSelected();
     void bookListCountsLinesAndSortsByGroup();
+    void bookListFollowsTheFirstFrame();
+    void choosingABookBeforeTheFirstFrameListsFirst();
     void raisingTheDownFolderButtonKeepsTheBook();
     void doubleClickCopiesIntoTheInputAreas();
     void newBookNeedsATitleAndStaysOpenOnCancel();
@@ -537,6 +540,30 @@ void WordBookPageTest::deletingAWordLeavesNoWordSelected() {
     QCOMPARE(page()->selectedRow(), std::optional<int>());
     for (const char* name : {"DelWord", "ModWord", "MoveWord"})
         QVERIFY2(!action(name)->isEnabled(), name);
+}
+
+// A folder of large books must not hold the window's first frame back: the
+// list is read right after it, unasked.
+void WordBookPageTest::bookListFollowsTheFirstFrame() {
+    test::WriteBytes(folder() / "a.utx",
+                     BookFile(u"A\r\nG\r\n単語理解\r\n\"a\",\"\",\"\",\"x\",\"\",\"\"\r\n"));
+    m_frm = std::make_unique<TMainFrm>(m_fake.platform(), m_folders);
+    m_frm->show();
+    QVERIFY(page()->folderDown(2));
+    QCOMPARE(bookList()->model()->rowCount(), 0);
+    QTRY_COMPARE(bookList()->model()->rowCount(), 1);
+    QVERIFY(m_frm->statusBar()->findChild<QLabel*>("StatusInfo")->text().endsWith(u"…[1]"));
+}
+
+// What needs the list before it was read reads it first.
+void WordBookPageTest::choosingABookBeforeTheFirstFrameListsFirst() {
+    test::WriteBytes(folder() / "a.utx",
+                     BookFile(u"A\r\nG\r\n単語理解\r\n\"a\",\"\",\"\",\"x\",\"\",\"\"\r\n"));
+    m_frm = std::make_unique<TMainFrm>(m_fake.platform(), m_folders);
+    m_frm->show();
+    QVERIFY(page()->SelectBookByFile(u"a.utx"));
+    QCOMPARE(bookList()->model()->rowCount(), 1);
+    QTRY_COMPARE(page()->book().fileName(), std::u16string(u"a.utx")); // after the panel's slide
 }
 
 void WordBookPageTest::bookListCountsLinesAndSortsByGroup() {

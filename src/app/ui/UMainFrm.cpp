@@ -6,6 +6,7 @@
 #include "app/ui/UOptionColumn.h"
 #include "app/ui/UVerFrm.h"
 #include "controls/ElidedLabel.h"
+#include "controls/Faces.h"
 #include "controls/QtText.h"
 #include "engine/UViet.h"
 #include "input/ui/UIPA_PAD.h"
@@ -25,6 +26,7 @@
 #include "wordbook/ui/UWBCopyFrm.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QAction>
 #include <QApplication>
@@ -57,16 +59,18 @@ constexpr int kLowerMinHeight = 210;
 constexpr int kDefaultLowerHeight = 256;
 
 QFont WindowFont(bool japanese) {
-    // The face of the interface language comes first and the other one next,
-    // as Windows links its fonts: a caption then finds its letters at once,
-    // rather than through the toolkit's search of every installed font, once
-    // for each size and script; that search was most of the time the window
-    // took to start.
+    // The face of the interface language comes first, as Windows links its
+    // fonts, and by its installed name: a caption then finds its letters at
+    // once, rather than through the toolkit's search of every installed font
+    // for stand-ins of a face that is not there, once for each script. A
+    // Japanese face holds the Latin and Vietnamese letters too, so it stands
+    // alone: a second face would make the toolkit line up its stand-ins for
+    // every script ahead, though no letter is ever taken from them.
     const QString latin = QStringLiteral("Segoe UI");
     const QString japaneseFace = QStringLiteral("Meiryo");
     QFont font;
-    font.setFamilies(japanese ? QStringList{japaneseFace, latin}
-                              : QStringList{latin, japaneseFace});
+    font.setFamilies(japanese ? QStringList{InstalledFamily(japaneseFace)}
+                              : InstalledFamilies({latin, japaneseFace}));
     font.setPixelSize(15);
     return font;
 }
@@ -545,7 +549,7 @@ void TMainFrm::applyLanguage(bool keepFolderNames) {
     m_pronunciation->clear();
     {
         const QSignalBlocker blockName(m_fontName), blockSize(m_fontSize);
-        m_fontName->setCurrentFont(QFont(Q(m_settings.UsrMainFont)));
+        m_fontName->setCurrentFont(FaceFont(Q(m_settings.UsrMainFont)));
         m_fontName->lineEdit()->setCursorPosition(0);
         m_fontSize->setCurrentText(QString::number(m_settings.MainFontSize));
     }
@@ -600,11 +604,26 @@ void TMainFrm::showEvent(QShowEvent* event) {
     m_padPanel->hide();
     m_typingPage->initPads();
     m_padPanel->initPads();
+    // The book list waits for the first frame: see paintEvent().
+    m_wordBookPage->putOffBookList();
+    m_startPending = true;
     ApplyClassRoom();
     m_pages->setCurrentIndex(
         static_cast<int>(m_settings.FirstWbFlg ? Page::WordBook : Page::Typing));
     layoutTypingPads();
     m_input->setFocus();
+}
+
+void TMainFrm::paintEvent(QPaintEvent* event) {
+    QMainWindow::paintEvent(event);
+    // Timers run once the frame being drawn has gone out.
+    if (m_startPending)
+        QTimer::singleShot(0, this, &TMainFrm::finishStart);
+}
+
+void TMainFrm::finishStart() {
+    if (std::exchange(m_startPending, false))
+        m_wordBookPage->finishBookList();
 }
 
 void TMainFrm::placeOnFirstShow() {
@@ -697,7 +716,7 @@ void TMainFrm::PadButtonClick() {
 // ---------------------------------------------------------------- fonts
 
 void TMainFrm::refreshInputFont() {
-    QFont inputFont(Q(m_settings.UsrMainFont));
+    QFont inputFont = FaceFont(Q(m_settings.UsrMainFont));
     inputFont.setPointSize(std::clamp(m_settings.MainFontSize, 1, 500));
     m_input->setFont(inputFont);
     m_richBuffer->setFont(inputFont);
@@ -773,7 +792,7 @@ void TMainFrm::SpeedButton8Click() {
 }
 
 void TMainFrm::refreshPronunciationFont() {
-    QFont font(Q(m_settings.KanaFlg ? m_settings.UsrJpFont : m_settings.UsrIPAFont));
+    QFont font = FaceFont(Q(m_settings.KanaFlg ? m_settings.UsrJpFont : m_settings.UsrIPAFont));
     font.setPointSize(std::clamp(m_settings.IPAFontSize, 6, 200));
     m_pronunciation->setFont(font);
 }

@@ -131,6 +131,9 @@ public:
     /// Opens word `index` for editing as soon as the word list holds
     /// `wordCount` words (the training's Call).
     void startWordCall(int wordCount, int index);
+    /// What the first showing leaves until its first frame is drawn (the
+    /// current folder's book list), done now if not done yet.
+    void finishStart();
     /// When set, closing does not write the settings file.
     void setSaveSettingsOnClose(bool save) { m_saveSettingsOnClose = save; }
 
@@ -144,6 +147,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -219,6 +223,7 @@ private:
     bool m_numberMode = false;
     bool m_saveSettingsOnClose = true;
     bool m_shown = false;
+    bool m_startPending = false; ///< the first frame has work waiting: finishStart()
     TCaptionList m_captions;
     std::unique_ptr<QTranslator> m_qtTranslator; // Qt's own texts in Japanese
 

@@ -10,6 +10,8 @@
 #include "platform/x11/X11Platform.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QFont>
 #include <QIcon>
 #include <QStandardPaths>
@@ -24,6 +26,21 @@ void SubstituteFonts() {
     QFont::insertSubstitutions(QStringLiteral("Segoe UI"), latin);
     for (const char* name : {"メイリオ", "Meiryo", "游ゴシック Medium", "Yu Gothic Medium"})
         QFont::insertSubstitutions(QString::fromUtf8(name), {QStringLiteral("Noto Sans CJK JP")});
+}
+
+/// The program's icon from the files installed under `share` (the hicolor
+/// sizes): found without the icon theme's search, which reads the index of
+/// every installed theme and took more time than building half the window.
+/// The theme's icon when the files are not there.
+QIcon ProgramIcon(const QString& share) {
+    const QString hicolor = share + QStringLiteral("/icons/hicolor/");
+    QIcon icon;
+    for (const QString& size : QDir(hicolor).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QString file = hicolor + size + QStringLiteral("/apps/mirakupad.png");
+        if (QFileInfo::exists(file))
+            icon.addFile(file);
+    }
+    return icon.isNull() ? QIcon::fromTheme(QStringLiteral("mirakupad")) : icon;
 }
 
 /// Why this copy cannot run, in the interface language of the settings file.
@@ -52,8 +69,9 @@ int main(int argc, char** argv) {
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("MirakuPad"));
+    const QString share = QCoreApplication::applicationDirPath() + QStringLiteral("/../share");
     // The installed icon and desktop entry name the windows in task bars.
-    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("mirakupad")));
+    QApplication::setWindowIcon(ProgramIcon(share));
     QGuiApplication::setDesktopFileName(QStringLiteral("mirakupad"));
     SubstituteFonts();
     X11Platform x11;
@@ -61,9 +79,8 @@ int main(int argc, char** argv) {
 
     const std::filesystem::path documents =
         QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString();
-    const std::filesystem::path share =
-        (QCoreApplication::applicationDirPath() + QStringLiteral("/../share")).toStdString();
-    const DataFolders folders = ComputeDataFolders(ResolveBaseFolders(documents, share));
+    const DataFolders folders =
+        ComputeDataFolders(ResolveBaseFolders(documents, share.toStdString()));
     if (!lock.lock) {
         ReportLockFailure(platform, folders, lock.error);
         return 1;

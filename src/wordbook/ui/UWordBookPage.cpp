@@ -31,6 +31,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace miraku {
 namespace {
@@ -359,12 +360,26 @@ void TWordBookPage::FolderButtonClick(int kind) {
 // ---------------------------------------------------------------- lists
 
 void TWordBookPage::RefreshBookList() {
+    if (m_bookListPutOff) {
+        m_bookListPending = true;
+        return;
+    }
     InitWB();
     m_book.setFolder(m_currentFolder);
     std::vector<BookRow> rows = ListWordBooks(m_currentFolder);
     SortBookRows(rows, m_host.wordBookOptions().WBMenuSFlg);
     m_bookModel->setRows(std::move(rows));
     ShowFolderStatus();
+}
+
+void TWordBookPage::putOffBookList() {
+    m_bookListPutOff = true;
+}
+
+void TWordBookPage::finishBookList() {
+    m_bookListPutOff = false;
+    if (std::exchange(m_bookListPending, false))
+        RefreshBookList();
 }
 
 void TWordBookPage::ShowFolderStatus() {
@@ -375,6 +390,7 @@ void TWordBookPage::ShowFolderStatus() {
 void TWordBookPage::UpdateBookCount(const std::u16string& fileName) {
     if (fileName.empty())
         return;
+    finishBookList();
     for (BookRow& row : m_bookModel->rows()) {
         if (row.fileName == fileName)
             row.count = static_cast<int>(m_book.words().size());
@@ -384,6 +400,7 @@ void TWordBookPage::UpdateBookCount(const std::u16string& fileName) {
 }
 
 bool TWordBookPage::selectBookWhere(const std::function<bool(const BookRow&)>& match, bool jump) {
+    finishBookList();
     const auto& rows = m_bookModel->rows();
     for (size_t i = 0; i < rows.size(); ++i) {
         if (!match(rows[i]))

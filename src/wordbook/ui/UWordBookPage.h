@@ -81,6 +81,12 @@ public:
 
     // Lists.
     void RefreshBookList();
+    /// From now on the book list is read only when finishBookList() is called
+    /// (the window's first frame would otherwise wait for a folder of large
+    /// books); anything that needs the list's rows finishes it first.
+    void putOffBookList();
+    /// Reads the book list that was put off, if any; then lists at once again.
+    void finishBookList();
     void ShowFolderStatus();
     void UpdateBookCount(const std::u16string& fileName);
     /// Select the first row of that file name or title and open it; false when none.
@@ -176,6 +182,8 @@ private:
 
     TWordListModel* m_wordModel = nullptr;
     TBookListModel* m_bookModel = nullptr;
+    bool m_bookListPutOff = false;    ///< see putOffBookList()
+    bool m_bookListPending = false;   ///< a listing waits for finishBookList()
     QTableView* m_wordList = nullptr; // ListView1
     QTableView* m_bookList = nullptr; // ListView2
     QWidget* m_menuPanel = nullptr;

@@ -1,0 +1,39 @@
+#include "controls/Faces.h"
+
+#include <QFontDatabase>
+
+namespace miraku {
+namespace {
+
+bool Installed(const QStringList& installed, const QString& family) {
+    return installed.contains(family, Qt::CaseInsensitive);
+}
+
+} // namespace
+
+QString InstalledFamily(const QString& family) {
+    const QStringList installed = QFontDatabase::families();
+    if (Installed(installed, family))
+        return family;
+    for (const QString& substitute : QFont::substitutes(family)) {
+        if (Installed(installed, substitute))
+            return substitute;
+    }
+    return family;
+}
+
+QStringList InstalledFamilies(const QStringList& families) {
+    QStringList faces;
+    for (const QString& family : families) {
+        const QString face = InstalledFamily(family);
+        if (!faces.contains(face, Qt::CaseInsensitive))
+            faces.append(face);
+    }
+    return faces;
+}
+
+QFont FaceFont(const QString& family) {
+    return QFont(InstalledFamily(family));
+}
+
+} // namespace miraku
