@@ -549,7 +549,9 @@ void TMainFrm::applyLanguage(bool keepFolderNames) {
     m_pronunciation->clear();
     {
         const QSignalBlocker blockName(m_fontName), blockSize(m_fontSize);
-        m_fontName->setCurrentFont(FaceFont(Q(m_settings.UsrMainFont)));
+        // The input area's own font: the box looks its face up at the size
+        // already loaded for the area, not at a size of its own.
+        m_fontName->setCurrentFont(m_input->font());
         m_fontName->lineEdit()->setCursorPosition(0);
         m_fontSize->setCurrentText(QString::number(m_settings.MainFontSize));
     }

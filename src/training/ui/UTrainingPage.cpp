@@ -258,7 +258,10 @@ void TTrainingPage::applyLanguage(bool japanese) {
     m_bookBox->setAccessibleName(m_bookBox->placeholderText().trimmed());
     for (size_t i = 0; i < m_steps.size(); ++i)
         m_steps[i]->setText(Q(caption::TrainingSteps[i], japanese));
-    layoutSteps();
+    // A hidden page lays its steps out when it is entered: measuring them
+    // here would load their fonts before the window's first frame.
+    if (isVisible())
+        layoutSteps();
 }
 
 void TTrainingPage::applySettings() {}
