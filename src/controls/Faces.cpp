@@ -23,17 +23,22 @@ QString InstalledFamily(const QString& family) {
 }
 
 QStringList InstalledFamilies(const QStringList& families) {
+    QStringList tried = families;
+    for (const QString& family : families)
+        tried += QFont::substitutes(family);
+    const QStringList installed = QFontDatabase::families();
     QStringList faces;
-    for (const QString& family : families) {
-        const QString face = InstalledFamily(family);
-        if (!faces.contains(face, Qt::CaseInsensitive))
+    for (const QString& face : tried) {
+        if (Installed(installed, face) && !faces.contains(face, Qt::CaseInsensitive))
             faces.append(face);
     }
-    return faces;
+    return faces.isEmpty() ? families : faces;
 }
 
 QFont FaceFont(const QString& family) {
-    return QFont(InstalledFamily(family));
+    QFont font;
+    font.setFamilies(InstalledFamilies({family}));
+    return font;
 }
 
 } // namespace miraku
