@@ -5,19 +5,23 @@
 namespace miraku {
 namespace {
 
-bool Installed(const QStringList& installed, const QString& family) {
-    return installed.contains(family, Qt::CaseInsensitive);
+/// The installed spelling of `family` (the substitutes come in lower case);
+/// empty when it is not installed.
+QString Installed(const QStringList& installed, const QString& family) {
+    for (const QString& face : installed) {
+        if (face.compare(family, Qt::CaseInsensitive) == 0)
+            return face;
+    }
+    return {};
 }
 
 } // namespace
 
 QString InstalledFamily(const QString& family) {
     const QStringList installed = QFontDatabase::families();
-    if (Installed(installed, family))
-        return family;
-    for (const QString& substitute : QFont::substitutes(family)) {
-        if (Installed(installed, substitute))
-            return substitute;
+    for (const QString& face : QStringList(family) + QFont::substitutes(family)) {
+        if (const QString found = Installed(installed, face); !found.isEmpty())
+            return found;
     }
     return family;
 }
@@ -29,8 +33,9 @@ QStringList InstalledFamilies(const QStringList& families) {
     const QStringList installed = QFontDatabase::families();
     QStringList faces;
     for (const QString& face : tried) {
-        if (Installed(installed, face) && !faces.contains(face, Qt::CaseInsensitive))
-            faces.append(face);
+        const QString found = Installed(installed, face);
+        if (!found.isEmpty() && !faces.contains(found))
+            faces.append(found);
     }
     return faces.isEmpty() ? families : faces;
 }
