@@ -17,7 +17,7 @@ const QString kMissingToo = QStringLiteral("No Such Face Either");
 class FacesTest : public QObject {
     Q_OBJECT
 
-    QString m_first;  // two installed faces of the machine
+    QString m_first; // two installed faces of the machine
     QString m_second;
 
 private slots:
@@ -31,7 +31,7 @@ private slots:
 
     void installedFamily() {
         QCOMPARE(InstalledFamily(m_first), m_first);
-        QCOMPARE(InstalledFamily(kMissing), m_second); // its first installed substitute
+        QCOMPARE(InstalledFamily(kMissing), m_second);       // its first installed substitute
         QCOMPARE(InstalledFamily(kMissingToo), kMissingToo); // nothing stands for it
     }
 
