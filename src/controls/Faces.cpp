@@ -18,12 +18,7 @@ QString Installed(const QStringList& installed, const QString& family) {
 } // namespace
 
 QString InstalledFamily(const QString& family) {
-    const QStringList installed = QFontDatabase::families();
-    for (const QString& face : QStringList(family) + QFont::substitutes(family)) {
-        if (const QString found = Installed(installed, face); !found.isEmpty())
-            return found;
-    }
-    return family;
+    return InstalledFamilies({family}).front();
 }
 
 QStringList InstalledFamilies(const QStringList& families) {
